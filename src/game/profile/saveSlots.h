@@ -1,0 +1,39 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+#include <string>
+
+/// The three save slots in local storage. A used slot holds a summary for the slot screen and the progress
+/// record from which the profile is restored.
+namespace game::saveSlots {
+
+inline constexpr int count = 3;
+
+/// What the slot screen shows of a used slot.
+struct Summary {
+    std::string name;
+    double gold = 0;
+    /// The day of the month.
+    int date = 0;
+    std::string month;
+    int hours = 0;
+    int minutes = 0;
+    int totalFinishedTheGame = 0;
+};
+
+/// The key of slot 0, 1 or 2, as the world's `savedIndex` holds it.
+std::string key(int slot);
+
+/// Nothing when the slot is empty.
+std::optional<Summary> summary(const std::string& key);
+
+/// A copy of the slot's progress record; an empty record when it has none.
+nlohmann::json progress(const std::string& key);
+
+/// When the disk refuses a change, the player is told and the change goes out with the next one.
+void write(const std::string& key, nlohmann::json summary, nlohmann::json progress);
+void erase(const std::string& key);
+
+} // namespace game::saveSlots
