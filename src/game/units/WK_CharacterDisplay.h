@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/units/WK_Character.h"
+
+namespace platform::overlay {
+class Clip;
+class Node;
+} // namespace platform::overlay
+
+namespace game {
+
+/// A unit as a menu shows it: facing west at double size, walking and attacking on the spot in turn. It has no AI,
+/// joins no list and harms nobody. The screen places `layerDisplay` in its panel.
+class WK_CharacterDisplay : public WK_Character {
+public:
+    void init() override;
+    void update(int elapsedTime) override;
+    void attack() override;
+
+    std::shared_ptr<overlay::Node> layerDisplay;
+
+private:
+    void destroyClip() override;
+    void changeAnimation(int elapsedTime);
+
+    std::shared_ptr<overlay::Clip> clip_;
+    int animationChangeCounter = 0;
+    bool attacking_ = false;
+};
+
+} // namespace game
