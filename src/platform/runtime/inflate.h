@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform::runtime {
+
+/// The bytes that a zlib stream holds. Throws `std::runtime_error` if it is damaged or cut short.
+std::string inflate(std::string_view stream);
+
+} // namespace platform::runtime

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace platform::runtime::internal {
+
+/// What both trees draw with, in screen pixels. Without a window it is a software renderer over a
+/// picture in memory, made on first use.
+SDL_Renderer* renderer();
+
+/// Replaces the renderer by one for `window`, or by one in memory if that is null. Throws if it cannot.
+void createRenderer(SDL_Window* window);
+void destroyRenderer();
+
+/// The pixels of the renderer's current target.
+display::Bitmap readPixels(int width, int height);
+
+enum class Filter { nearest, smooth };
+
+/// A picture as the renderer holds it. It keeps its pixels and uploads them when it is first drawn, and
+/// again after the renderer was replaced, so it may be made before any renderer and may outlive the last.
+class GpuTexture {
+public:
+    explicit GpuTexture(display::Bitmap pixels, Filter filter = Filter::nearest);
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+    ~GpuTexture();
+
+    /// Set up for alpha blending. Null if the picture is empty or too large for the renderer.
+    SDL_Texture* get();
+
+    const display::Bitmap& pixels() const { return pixels_; }
+    /// The pixels, for changing those inside `area`.
+    display::Bitmap& edit(const Rect& area);
+
+private:
+    bool isUploaded() const;
+
+    display::Bitmap pixels_;
+    Filter filter_;
+    SDL_Texture* texture_ = nullptr;
+    int generation_ = 0;
+    Rect changed_;
+};
+
+} // namespace platform::runtime::internal
