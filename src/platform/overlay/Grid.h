@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/overlay/Node.h"
+
+namespace platform::overlay {
+
+/// A ruled table under a row of column heads.
+class Grid : public Node {
+public:
+    Grid(double width, double height);
+
+    /// The columns share the width equally.
+    void setColumns(const std::vector<std::string>& heads);
+
+private:
+    Rect box_;
+};
+
+} // namespace platform::overlay
