@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/core/KeyedList.h"
 #include "game/core/aliases.h"
 #include "game/core/enums.h"
+#include "game/data/NamedList.h"
 #include "game/level/IntPoint.h"
 
 #include <array>
@@ -14,12 +14,9 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::audio {
-class Channel;
-}
 namespace platform::display {
 class Image;
-class Sprite;
+class Node;
 } // namespace platform::display
 
 namespace game {
@@ -194,14 +191,14 @@ public:
     void delayStartTimer(int time);
 
     /// `layerRoot` holds the camera `layerInGame`, which holds the others, bottom to top.
-    std::shared_ptr<display::Sprite> layerRoot;
-    std::shared_ptr<display::Sprite> layerInGame;
+    std::shared_ptr<display::Node> layerRoot;
+    std::shared_ptr<display::Node> layerInGame;
     std::shared_ptr<display::Image> layerBitmapBackground;
-    std::shared_ptr<display::Sprite> layerBehindDynamicObjects;
-    std::shared_ptr<display::Sprite> layerDynamicObjects;
+    std::shared_ptr<display::Node> layerBehindDynamicObjects;
+    std::shared_ptr<display::Node> layerDynamicObjects;
     std::shared_ptr<display::Image> layerBitmapForeground;
-    std::shared_ptr<display::Sprite> layerVisualEffect;
-    std::shared_ptr<display::Sprite> layerBehindFrontMenu;
+    std::shared_ptr<display::Node> layerVisualEffect;
+    std::shared_ptr<display::Node> layerBehindFrontMenu;
     std::shared_ptr<WK_ToolTip> toolTip;
 
     /// Keeps the level over the screen, or centres it. True when the camera was moved on both axes.
@@ -248,10 +245,10 @@ public:
     void resetAreaLists();
 
     std::shared_ptr<WK_Parser> parser;
-    KeyedList<WK_SquadXML> allSquads;
-    KeyedList<WK_SpellXML> allSpells;
-    KeyedList<WK_PassiveXML> allPassives;
-    KeyedList<WK_AchievementXML> allAchievements;
+    NamedList<WK_SquadXML> allSquads;
+    NamedList<WK_SpellXML> allSpells;
+    NamedList<WK_PassiveXML> allPassives;
+    NamedList<WK_AchievementXML> allAchievements;
     SquadRecords humanSquads, orcSquads, dragonSquads, elfSquads, majapahitSquads, undeadSquads, critters;
     SpellRecords humanSpells, orcSpells, dragonSpells, elfSpells, majapahitSpells, undeadSpells;
     /// The names that the tables give as unlocked from the start.
@@ -323,7 +320,6 @@ private:
     int oldTime_ = 0;
     /// The game time left of each timed hold that is running.
     std::optional<int> muteLeft_, pauseLeft_, startTimerLeft_;
-    std::shared_ptr<audio::Channel> musicSoundChannel_, ambientSoundChannel_;
     std::array<int, 6> soundCounters_{};
 };
 

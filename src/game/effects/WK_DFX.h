@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/core/enums.h"
+#include "game/effects/WK_VFX.h"
+
+namespace game {
+
+class WK_Bullet;
+class WK_Character;
+
+/// A projectile's hit animation that hurts: once in each pass it hits every unit in the projectile's area. It plays
+/// under the units.
+class WK_DFX : public WK_VFX {
+public:
+    /// In steps of the animation: `count` more passes run from `start` to `end`, and each hits at `hit`.
+    struct Loop {
+        int count = 0;
+        int start = 1;
+        int end = 1;
+        int hit = 1;
+    };
+
+    /// The projectile's values at the moment of impact; the projectile itself may be fired again meanwhile.
+    struct Blast {
+        Point position;
+        Side side = Side::player;
+        double area = 0;
+        int damage = 0;
+        bool instantDeath = false;
+        /// Null unless a unit fired.
+        std::shared_ptr<WK_Character> shooter;
+        std::shared_ptr<WK_Bullet> bullet;
+    };
+
+    static std::shared_ptr<WK_DFX> start(const std::string& name, int animationTime, Loop loop, Blast blast);
+
+    WK_DFX(std::string name, int animationTime, Loop loop, Blast blast);
+
+private:
+    void step() override;
+    void checkCollision() const;
+    void hit(WK_Character& unit) const;
+
+    Loop loop_;
+    Blast blast_;
+    int animationCounter_ = 1;
+    int loopCounter_ = 0;
+    bool hitPeople_ = false;
+};
+
+} // namespace game

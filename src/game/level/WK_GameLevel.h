@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/core/aliases.h"
+
+#include <memory>
+#include <string>
+
+namespace game {
+
+class LevelFile;
+
+/// Turns a level file into the live level: the tile grid and its areas, the two pictures, the buildings, the
+/// humans' squad quota and the critters. The world's `gameLevel` owns it until its `destroy` or the next build.
+class WK_GameLevel : public std::enable_shared_from_this<WK_GameLevel> {
+public:
+    /// Areas are square blocks of tiles, numbered row by row; the world's `areaWidth` is the length of a row.
+    static constexpr int areaTiles = 3;
+
+    /// Destroys the world's level, if any, and builds the named one in its place. Throws `std::runtime_error`, with
+    /// the level's name and the fault, if the file is missing or malformed; the world is then left as it was.
+    static std::shared_ptr<WK_GameLevel> build(const std::string& levelName);
+
+    explicit WK_GameLevel(std::shared_ptr<const LevelFile> file);
+
+    /// Draws the background anew, without what has been stamped into it.
+    void drawRenderTexture() const;
+    void destroy();
+
+    /// In tiles.
+    int mapWidth;
+    int mapHeight;
+
+private:
+    void init();
+    void applyProperties() const;
+    void loadSquads() const;
+    void initMap() const;
+    void drawMap() const;
+    void createCritters() const;
+
+    std::shared_ptr<const LevelFile> file_;
+};
+
+} // namespace game
