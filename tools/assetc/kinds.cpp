@@ -1,11 +1,13 @@
 #include "assetc/kinds.h"
 
+#include "assetc/sounds/sounds.h"
 #include "assetc/tables/tables.h"
 
 namespace assetc {
 
 const std::map<std::string, Kind>& kinds() {
     static const std::map<std::string, Kind> kinds{
+        {"sounds", {compileSounds}},
         {"tables", {compileTables}},
     };
     return kinds;
