@@ -12,8 +12,9 @@ namespace platform::net {
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 /// Posts the fields, percent-encoded and in order. It succeeds only over HTTPS, with a certificate that
-/// the system or the file named by $SSL_CERT_FILE vouches for, and with a status from 200 to 299.
-Handle postForm(const std::string& url, const FormFields& fields, std::function<void(bool succeeded)> onDone);
+/// the system or else the file `caFile` vouches for, and with a status from 200 to 299.
+Handle postForm(const std::string& url, const FormFields& fields, std::function<void(bool succeeded)> onDone,
+                const std::string& caFile = "");
 
 /// Finds out whether the web server at `url` answers at all.
 Handle probe(const std::string& url, std::function<void(bool reachable)> onDone);

@@ -41,7 +41,8 @@ public:
     void post(input::Event event);
     /// Runs frames of a thirtieth of a second each, without drawing or waiting.
     void step(int frames = 1);
-    /// Draws the screen as it stands.
+    /// Draws the screen as it stands, and shows it if there is a window.
+    void draw();
     display::Bitmap screenshot();
 
     /// Runs in real time until the game exits or the window is closed. Needs a window.
@@ -49,11 +50,11 @@ public:
     bool hasExited() const;
 
 private:
-    void runFrame();
+    void runFrame(std::int64_t elapsed);
     void deliverInput();
     void deliver(const input::Event& event);
     void setActive(bool active);
-    void draw();
+    void restoreRenderer();
 
     std::unique_ptr<internal::Window> window_;
     std::unique_ptr<internal::Pointers> pointers_;

@@ -1,6 +1,7 @@
 #include "platform/runtime/assets.h"
 
 #include <map>
+#include <stdexcept>
 
 namespace platform::assets {
 namespace {
@@ -36,6 +37,12 @@ std::optional<std::string_view> find(std::string_view path) {
     if (file == files().end())
         return std::nullopt;
     return file->second;
+}
+
+std::string_view get(std::string_view path) {
+    if (const auto bytes = find(path))
+        return *bytes;
+    throw std::runtime_error("no embedded file " + std::string(path));
 }
 
 std::vector<std::string> list(std::string_view prefix) {

@@ -16,6 +16,8 @@ void appendToPack(std::string& pack, std::string_view path, std::string_view byt
 void mount(std::string_view pack);
 
 std::optional<std::string_view> find(std::string_view path);
+/// For a file that has to be there: throws `std::runtime_error` if it is not.
+std::string_view get(std::string_view path);
 
 /// The paths that begin with `prefix`, in name order.
 std::vector<std::string> list(std::string_view prefix);

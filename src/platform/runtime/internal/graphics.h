@@ -2,8 +2,9 @@
 
 #include "platform/display/Bitmap.h"
 
-#include <memory>
+#include <functional>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -18,8 +19,14 @@ SDL_Renderer* renderer();
 void createRenderer(SDL_Window* window);
 void destroyRenderer();
 
-/// The pixels of the renderer's current target.
-display::Bitmap readPixels(int width, int height);
+/// Fills the renderer's target with black.
+void clear();
+void present();
+/// What `draw` puts on a black picture of that size. The screen is left as it is.
+display::Bitmap renderOffScreen(int width, int height, const std::function<void()>& draw);
+
+/// Rounds the corner and the size apart, so that a moving picture keeps its size.
+SDL_Rect toPixels(const Rect& rect);
 
 enum class Filter { nearest, smooth };
 

@@ -1,0 +1,116 @@
+#include "platform/storage/storage.h"
+
+#include "platform/runtime/internal/Environment.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unistd.h>
+
+namespace platform::storage {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string folder() {
+    return runtime::internal::userFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::string backupOf(const std::string& path) {
+    return path + ".bak";
+}
+
+bool exists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+void setAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; exists(aside); ++number)
+        aside = path + ".damaged" + std::to_string(number);
+    if (std::rename(path.c_str(), aside.c_str()) == 0)
+        runtime::trace("damaged file set aside as " + aside);
+}
+
+/// The record in a file. A file that holds none is set aside.
+std::optional<nlohmann::json> readRecord(const std::string& path) {
+    if (!exists(path))
+        return std::nullopt;
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    auto record = nlohmann::json::parse(text.str(), nullptr, false);
+    if (record.is_object())
+        return record;
+    setAside(path);
+    return std::nullopt;
+}
+
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(file, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR)
+            return false;
+        bytes.remove_prefix(std::max<ssize_t>(count, 0));
+    }
+    return true;
+}
+
+bool writeAndSync(const std::string& path, std::string_view bytes) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0)
+        return false;
+    const bool written = writeAll(file, bytes) && fsync(file) == 0;
+    return close(file) == 0 && written;
+}
+
+bool replaceFile(const std::string& path, const nlohmann::json& record) {
+    const std::string temporary = path + ".tmp";
+    const std::string text = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (writeAndSync(temporary, text) && std::rename(temporary.c_str(), path.c_str()) == 0)
+        return true;
+    unlink(temporary.c_str());
+    return false;
+}
+
+/// A rename survives a power cut only once its folder has been synced.
+void syncFolder() {
+    const int file = open(folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0)
+        return;
+    fsync(file);
+    close(file);
+}
+
+} // namespace
+
+std::string pathOf(std::string_view name) {
+    return folder() + "/" + std::string(name) + ".json";
+}
+
+nlohmann::json load(std::string_view name) {
+    for (const std::string& path : {pathOf(name), backupOf(pathOf(name))})
+        if (auto record = readRecord(path))
+            return std::move(*record);
+    return nlohmann::json::object();
+}
+
+bool save(std::string_view name, const nlohmann::json& record) {
+    std::error_code error;
+    fs::create_directories(folder(), error);
+    const std::string path = pathOf(name);
+    const auto previous = readRecord(path);
+    if ((previous && !replaceFile(backupOf(path), *previous)) || !replaceFile(path, record)) {
+        runtime::trace("cannot write " + path);
+        return false;
+    }
+    // The very first record is its own last good copy.
+    if (!exists(backupOf(path)))
+        replaceFile(backupOf(path), record);
+    syncFolder();
+    return true;
+}
+
+} // namespace platform::storage

@@ -1,0 +1,21 @@
+#include "platform/tween/tween.h"
+
+#include "platform/tween/internal/Track.h"
+
+namespace platform::tween {
+
+Handle to(std::weak_ptr<Placement> target, double seconds, Goal goal, Ease ease, Callback onComplete) {
+    const auto track = std::make_shared<internal::Track>();
+    track->append(std::move(target), seconds, goal, ease, {});
+    return track->playTo(track->duration(), std::move(onComplete));
+}
+
+void killTweensOf(const Placement& target) {
+    internal::Track::stopAll(&target);
+}
+
+void killAll() {
+    internal::Track::stopAll(nullptr);
+}
+
+} // namespace platform::tween
