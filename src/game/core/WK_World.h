@@ -207,6 +207,8 @@ public:
     IntPoint screenToMap(Point point, bool rounded = false) const;
     /// The centre of a tile in level pixels.
     Point mapToScreen(IntPoint tile) const;
+    /// Stamps the image into the level's background picture for good; nothing happens without a level.
+    void drawToBackground(const display::Image& image) const;
 
     std::shared_ptr<WK_GameLevel> gameLevel;
     std::shared_ptr<TileMap> map;

@@ -20,6 +20,10 @@ inline int roundToInt(double value) {
     return toInt(std::floor(value + 0.5));
 }
 
+inline int ceilToInt(double value) {
+    return toInt(std::ceil(value));
+}
+
 /// The shortest decimal text that reads back as the same value, without a point when it is whole.
 std::string toText(double value);
 

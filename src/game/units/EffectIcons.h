@@ -7,7 +7,7 @@
 
 namespace platform::display {
 class Image;
-class Sprite;
+class Node;
 } // namespace platform::display
 
 namespace game {
@@ -19,7 +19,7 @@ enum class Effect { stun, invincible, armor, damage, movementSpeed, attackSpeed 
 class EffectIcons {
 public:
     /// The row is drawn into `layer`, over a unit whose record has that `yOffset`.
-    void attach(std::shared_ptr<display::Sprite> layer, int yOffset);
+    void attach(std::shared_ptr<display::Node> layer, int yOffset);
     /// Puts the effect's icon at the end of the row.
     void add(Effect effect, const char* frames);
     void remove(Effect effect);
@@ -33,7 +33,7 @@ private:
 
     void rearrange();
 
-    std::shared_ptr<display::Sprite> layer_;
+    std::shared_ptr<display::Node> layer_;
     int yOffset_ = 0;
     std::vector<Icon> row_;
 };

@@ -7,8 +7,8 @@
 #include <memory>
 
 namespace platform::display {
-class MovieClip;
-class Sprite;
+class Node;
+class Strip;
 } // namespace platform::display
 
 namespace game {
@@ -19,7 +19,7 @@ struct WK_CharXML;
 class UnitStrips {
 public:
     /// Shows that frame, counted from 1, of the strip for the heading.
-    void draw(display::Sprite& layer, const WK_CharXML& record, int frameNum, Heading heading);
+    void draw(display::Node& layer, const WK_CharXML& record, int frameNum, Heading heading);
     /// Halves the strips' height over the ground, so that a hurled body spins about its middle.
     void centreForFlight();
     /// Stamps the last frame of the death into the level picture, for a body lying at `position`.
@@ -28,13 +28,14 @@ public:
     void clear();
 
 private:
-    std::shared_ptr<display::MovieClip> createStrip(const WK_CharXML& record, Heading heading);
-    void mirrorWestStrip(const WK_CharXML& record, bool mirrored);
+    std::shared_ptr<display::Strip> createStrip(const WK_CharXML& record, Heading view);
+    double westOffset(const display::Strip& strip, const WK_CharXML& record) const;
+    void mirrorWestStrip(display::Strip& strip, const WK_CharXML& record, bool mirrored) const;
 
     /// North, south, west.
-    std::array<std::shared_ptr<display::MovieClip>, 3> strips_;
+    std::array<std::shared_ptr<display::Strip>, 3> strips_;
     /// The strip that was last given a frame.
-    std::shared_ptr<display::MovieClip> entityBitmap;
+    std::shared_ptr<display::Strip> entityBitmap;
     int currentFrame = -1;
     int firstWestWidth = 0;
     int SYoffset = 0;

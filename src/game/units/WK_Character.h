@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/WK_Vec2.h"
+#include "game/level/WK_Bullet.h"
 #include "game/units/EffectIcons.h"
 #include "game/units/UnitStrips.h"
 #include "game/units/WK_AnimationController.h"
@@ -15,6 +16,7 @@ class WK_Building;
 class WK_ChatBalloonNative;
 class WK_Squad;
 class WK_State;
+struct ArrayEntry;
 struct WK_CharXML;
 struct WK_SpellXML;
 
@@ -40,6 +42,9 @@ public:
     /// A position other than (0, 0) is where the unit stands; otherwise it stands on its tile's top-left corner.
     explicit WK_Character(std::optional<IntPoint> tile = {}, Side side = Side::player, double posX = 0,
                           double posY = 0);
+
+    /// The character record of that name; null, and a line in the log, when there is none.
+    static std::shared_ptr<WK_CharXML> findRecord(const std::string& name);
 
     // Stats
     /// Takes the stats of one level of the record, scaled by the endless wave and, off the player's side, difficulty.
@@ -77,14 +82,16 @@ public:
     void idle();
     void animateIdle();
     void panic();
-    /// Orders the unit's whole squad to hold.
+    /// Orders to the unit's whole squad: hold, walk home, and act on its own again.
     void stop();
+    void retreat();
+    void charge();
 
     // Attack
     /// Forgets targets and route, and ends a running attack without starting the cooldown.
     void clearTargets();
     /// One frame of an attack on `nearestTarget`, or else on `nearestBuilding`.
-    virtual void attack();
+    void attack();
     void animateRolling();
 
     // Timed effects. Each replaces a running one of its kind and works from the base stat.
@@ -207,22 +214,25 @@ private:
         int damage = 0;
         int defense = 0;
         int health = 0;
+        double infection = 0;
     };
-    /// Which unit a body rises for, and how likely.
+    /// Which side a body rises for, and how likely.
     struct Infection {
         double chance = 0;
         Side side = Side::player;
     };
 
     std::shared_ptr<WK_Character> self() { return sharedAs<WK_Character>(); }
+    static Point tileCorner(IntPoint tile);
 
-    void copyLevelStats();
-    void copySpecialStats();
+    void copyLevelStats(const ArrayEntry& entry);
+    void copySpecialStats(const ArrayEntry& entry);
     void applyDifficulty();
     void removeBonuses();
     void applyBonuses();
     void restoreStatsInForce();
     void forgetDeath();
+    void land();
     void applyReplayBonus();
 
     void greet();
@@ -231,17 +241,19 @@ private:
     void think(int elapsedTime);
     void followWithBalloon(int elapsedTime);
     void drawToBitmap();
+    void leave(List& list) const;
+    void leaveArea(std::vector<List>& areas, int area) const;
+    void enterArea(std::vector<List>& areas);
 
+    std::shared_ptr<WK_Entity> target() const;
     void updateReload(int elapsedTime);
     void checkAttackDelay();
-    void animateAttack();
-    bool playStrike(Animation animation, int hitFrame, void (WK_Character::*strike)());
+    bool playStrike(Animation animation, int hitFrame, void (WK_Character::*deliver)());
     void dealDamage();
     void hitDirectly();
-    void strike(WK_Entity& victim, int amount);
     void createBullet();
-    std::shared_ptr<WK_Bullet> shoot(const std::string& projectile, WK_Vec2 towards, std::shared_ptr<WK_Entity> target,
-                                     int power);
+    WK_Bullet::Shot aim(std::string_view projectile, std::shared_ptr<WK_Entity> victim, int power,
+                        double infectionChance);
 
     void checkSpecialDelay();
     void animateSpecial();
@@ -249,16 +261,19 @@ private:
     List unitsInSpecialArea(Side side) const;
     void creditSquad(int amount) const;
     void dealAreaDamage();
+    void layTrap();
     void fireFan();
+    void fireChain();
     void healAround();
     void buffAround(Side side);
     void resurrectTarget();
     void raiseTarget();
     void summon();
     void cancelSpecial();
-    std::shared_ptr<WK_Character> conjure(IntPoint tile, Side side, int atLevel) const;
+    std::shared_ptr<WK_Character> conjure(IntPoint tile, int atLevel) const;
     void recruit(const std::shared_ptr<WK_Character>& unit);
 
+    void setAttackRate(double multiplier);
     void startEffect(Effect effect, int time);
     int& timeLeft(Effect effect);
     void updateEffect(int elapsedTime);
@@ -272,6 +287,7 @@ private:
     void playDieAnimation();
     void thrownSelf();
     void leaveSquad();
+    void handOverSquad();
     void succeed(const WK_Character& oldLeader);
     void countKill();
     void countLoss();
@@ -283,12 +299,10 @@ private:
     bool isFarOffTheMap() const;
     void destroyAfterDie();
     std::optional<Infection> findInfection() const;
-    bool rise(Infection infection);
-    void drawToBackground();
+    bool rise(Infection source);
 
     bool setPosition = false;
     AppliedBonuses bonuses_;
-    double infectionBonus_ = 0;
 
     int totalBullets = 0;
     /// A unit without a magazine never reloads.

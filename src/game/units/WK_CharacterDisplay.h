@@ -4,7 +4,6 @@
 
 namespace platform::overlay {
 class Clip;
-class Node;
 } // namespace platform::overlay
 
 namespace game {
@@ -15,9 +14,8 @@ class WK_CharacterDisplay : public WK_Character {
 public:
     void init() override;
     void update(int elapsedTime) override;
-    void attack() override;
 
-    std::shared_ptr<overlay::Node> layerDisplay;
+    std::shared_ptr<overlay::Clip> layerDisplay;
 
 private:
     void destroyClip() override;

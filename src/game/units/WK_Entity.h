@@ -11,8 +11,8 @@
 #include <string>
 
 namespace platform::display {
+class Node;
 class Quad;
-class Sprite;
 } // namespace platform::display
 
 namespace game {
@@ -37,6 +37,7 @@ public:
     virtual void init();
     virtual void update(int elapsedTime) = 0;
     virtual void destroy();
+    bool isDestroyed() const { return destroyed_; }
     virtual void setOwnedBy(Side side) { ownedBy = side; }
     /// Takes the area number from the tile under the entity. An entity outside the grid dies.
     virtual void checkArea();
@@ -75,11 +76,11 @@ public:
     std::shared_ptr<WK_Bullet> lastBullet;
 
     /// Holds the other four layers, bottom to top in this order. All five exist from `init` on, also after `destroy`.
-    std::shared_ptr<display::Sprite> layerRoot;
-    std::shared_ptr<display::Sprite> layerImage;
-    std::shared_ptr<display::Sprite> layerHealth;
-    std::shared_ptr<display::Sprite> layerEffect;
-    std::shared_ptr<display::Sprite> layerSmoke;
+    std::shared_ptr<display::Node> layerRoot;
+    std::shared_ptr<display::Node> layerImage;
+    std::shared_ptr<display::Node> layerHealth;
+    std::shared_ptr<display::Node> layerEffect;
+    std::shared_ptr<display::Node> layerSmoke;
 
 protected:
     /// Makes the entity's pictures; `init` calls it.
@@ -103,6 +104,7 @@ protected:
 
 private:
     int healthBarCounter = 0;
+    bool destroyed_ = false;
 };
 
 } // namespace game

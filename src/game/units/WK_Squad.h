@@ -16,6 +16,7 @@ class WK_Building;
 class WK_Character;
 class WK_CharacterDisplay;
 class WK_Entity;
+struct WK_CharXML;
 struct WK_SquadXML;
 
 /// A group of units under one leader, made from a squad record or gathered from risen bodies.
@@ -28,9 +29,9 @@ public:
     explicit WK_Squad(std::shared_ptr<WK_SquadXML> xml = nullptr, std::optional<IntPoint> currentTile = {},
                       int race = 0, Side unitType = Side::player);
 
-    /// Puts the record's members on free tiles by the start tile, or in formation around (posX, posY) if given.
+    /// Puts the record's members on free tiles by the start tile, or in formation `around` a point if one is given.
     /// A squad that finds no place is destroyed and answers false: the caller must not count it in `squadCounter`.
-    bool createSquad(bool moveToWayPoint = true, int level = 1, double posX = 0, double posY = 0);
+    bool createSquad(int level = 1, Point around = {});
     /// Puts the members somewhere on the map, as critters.
     void createCritter();
     /// Makes the members as figures for a menu, and gives them in the order of `squadArray`: the leader last.
@@ -66,14 +67,18 @@ public:
 
 private:
     struct TargetRequest {
-        WK_Squad* squad;
+        std::shared_ptr<WK_Squad> squad;
         std::weak_ptr<WK_Entity> target;
     };
     struct PositionRequest {
-        WK_Squad* squad;
+        std::shared_ptr<WK_Squad> squad;
         Point point;
         bool aggresive;
     };
+
+    std::vector<std::shared_ptr<WK_CharXML>> memberRecords() const;
+    void join(const std::shared_ptr<WK_Character>& unit, bool leads);
+    void appoint(const std::shared_ptr<WK_Character>& leader);
 
     static std::deque<TargetRequest> arrayOfFindTarget;
     static std::deque<PositionRequest> arrayOfFindPos;
