@@ -9,6 +9,12 @@ void RenderTexture::draw(const Image& image) {
     const Texture& stamp = image.texture();
     if (!*this || !stamp)
         return;
+    if (image.scaleX < 0) {
+        Image flipped(Texture(stamp.toBitmap().mirrored()));
+        flipped.moveTo({image.x - stamp.fullWidth(), image.y});
+        draw(flipped);
+        return;
+    }
     const Point corner{std::round(image.x + stamp.offset().x), std::round(image.y + stamp.offset().y)};
     sheet()
         .edit({corner.x, corner.y, stamp.width(), stamp.height()})

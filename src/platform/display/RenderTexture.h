@@ -12,7 +12,8 @@ public:
     RenderTexture() = default;
     explicit RenderTexture(Bitmap start) : Texture(std::move(start)) {}
 
-    /// Stamps the image's picture, unscaled, with its top left corner at the image's position.
+    /// Stamps the image's picture, unscaled, with its top left corner at the image's position. A mirrored
+    /// image is stamped mirrored, to the left of that position, as it shows.
     void draw(const Image& image);
 };
 
