@@ -13,10 +13,8 @@ public:
 
 private:
     void searchTarget() override;
-    void returnToBase(WK_Building* base);
-    void standGuard(WK_Building* base);
+    bool pickFight();
 
-    double distanceToBase = 0;
     bool tooFarFromBase = false;
 };
 

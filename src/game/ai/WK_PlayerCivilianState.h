@@ -11,10 +11,8 @@ public:
 
     void update(int elapsedTime) override;
 
-protected:
-    void searchTarget() override;
-
 private:
+    void searchTarget() override;
     bool hasReasonToStayBehind() const override;
 };
 

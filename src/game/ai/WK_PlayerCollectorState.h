@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ai/WK_State.h"
+#include "game/effects/WK_CoinMagnet.h"
 
 namespace game {
 
@@ -13,9 +14,13 @@ public:
 
 private:
     void checkInsideChar();
+    bool offer(WK_CoinMagnet::Coin& coin);
     void offerChosenCoin();
     void forgetCoin();
     bool searchCoins();
+
+    std::shared_ptr<WK_CoinMagnet::Coin> coinObject;
+    std::vector<std::shared_ptr<WK_CoinMagnet::Coin>> sweep_;
 };
 
 } // namespace game

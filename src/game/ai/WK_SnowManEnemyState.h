@@ -16,6 +16,8 @@ private:
     void snowmanRolling(int elapsedTime);
     void bowlOverZombies();
     void stopRolling();
+
+    bool rolling_ = false;
 };
 
 } // namespace game

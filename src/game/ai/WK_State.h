@@ -20,7 +20,7 @@ class WK_Entity;
 /// those decisions are made of: walking, seeing, keeping to the squad, fighting and fleeing.
 ///
 /// A unit owns its state, which refers back to it plainly. A state may replace itself during `update`, so the caller
-/// keeps it alive for the call.
+/// keeps it alive for the call. The sources are in `state/`.
 class WK_State {
 public:
     /// The share of this frame's path budget that is spent. The scheduler clears it at the end of every frame.
@@ -52,21 +52,23 @@ protected:
     virtual void searchTarget() {}
 
     // movement.cpp
+    // Movement
     void findPath();
     void moveToNextTile();
     bool waitForIdle(int elapsedTime);
     /// One attempt, outside the path budget, to walk to a tile less than `range` tiles away on each axis.
     bool findRandomTile(int range, bool withCost);
-    void strollOrIdle(int range = strollRange);
+    bool strollOrIdle(int range = strollRange);
     void strollWithPauses(int elapsedTime);
-    void flee(bool withCost);
+    /// Heads one tile away from the target.
+    void flee();
     void seekEvenWhileBlocked(const std::shared_ptr<WK_Building>& target);
-    void forceSeek(WK_Entity& target);
-    void forceSeekToLeader(WK_Character& leader);
+    void forceSeek(const WK_Entity& target);
     void walkToLure();
     void forgetSavedTile();
 
     // targets.cpp
+    // Targets
     bool roadIsBlocked(const WK_Entity& target, bool withCost = false, double heightOffset = 0) const;
     /// The units of a side in the unit's area and the eight around it; valid until the next gathering.
     const Candidates& getArrayTargeted(Side side, Life life) const;
@@ -76,32 +78,38 @@ protected:
     /// A healer looks for the wounded among `friends`, anyone else for each of `foes` in turn. A hero whose special
     /// is ready first looks for what the special needs; `bodies` are the sides whose dead it can raise.
     void searchAsSoldier(Side friends, std::initializer_list<Side> foes, std::initializer_list<Side> bodies);
-    void calculateDistanceToNearestTarget();
     bool isTargetInAttackRange() const;
-    bool isBuildingInAttackRange();
-    bool isTargetTooFar() const;
+    bool isBuildingInAttackRange() const;
+    /// Measures the distance to the target; a leader gives up one that is out of sight, and says so.
+    bool loseSightOfTarget();
+    /// Forgets everything else and takes this target.
+    void take(std::shared_ptr<WK_Character> target);
     /// Drops a target that is no longer worth having, and says so.
     bool targetDied();
     bool buildingCaptured();
 
     // squad.cpp
-    /// Null when the unit has no squad, or the squad no leader.
-    WK_Character* leader() const;
-    void calculateDistanceToLeader();
+    // The squad
+    /// Null when the unit leads, or has nobody to follow.
+    const WK_Character* leaderToFollow() const;
+    void calculateDistanceToLeader(const WK_Character& leader);
     /// Marks a member that has just strayed from its leader, and says so.
     bool noticeFallingBehind();
-    void followLeader();
+    void followLeader(const WK_Character& leader);
     /// What a member does for its squad before it thinks of itself. True when that takes up the frame.
     bool keepWithSquad();
     /// Whether a member that has fallen behind a standing leader has reason to stay where it is.
     virtual bool hasReasonToStayBehind() const { return holdsAnyTarget(); }
 
     // conduct.cpp
+    // Conduct that several kinds share
     bool holdsAnyTarget() const;
     bool isTaunting() const;
-    void startAfresh();
+    void attack();
     /// Goes on toward the ordered point, unless the unit holds a target: then the order is given up.
     void walkUnlessTargetHeld();
+    /// Drops the target and goes on toward the ordered point.
+    void walkHeedlessly();
     /// Drops, attacks or, with `mayChase`, approaches the target.
     void fightTarget(bool mayChase);
     void runFromTarget();
@@ -109,28 +117,30 @@ protected:
     bool walkUnlessStartled();
 
     WK_Character& char_;
-    /// These keep their last values when the target is dropped, and later searches compare against them.
+    /// This keeps its last value when the target is dropped, and later searches compare against it.
     double distanceToNearestTarget = 10000;
-    double distanceToNearestBuilding = 10000;
 
 private:
     bool routeTo(IntPoint goal, bool withCost);
-    void reachNextTile(Point aim);
+    void aimAtNextTile();
     void endRoute();
     bool leaveBadGround();
     void stepToward(Point point);
-    void chaseByRoute(WK_Entity& target);
+    void chaseByRoute(const WK_Entity& target);
+    void forceSeekToLeader(const WK_Character& leader);
 
     bool isSpecialAimed() const;
     bool isWithinReach(const WK_Character& target, double distance) const;
+    bool canGetAt(const WK_Character& target, double distance) const;
     bool isTargetSpent() const;
-    void take(const std::shared_ptr<WK_Character>& target);
+    void stopForTarget();
     void searchPlainly(Side friends, std::initializer_list<Side> foes);
     void searchForSpecial(Side friends, std::initializer_list<Side> foes, std::initializer_list<Side> bodies);
 
     bool isTooFarFromLeader(double scale = 1) const;
-    void restoreSpeed();
     void takeForcedTarget(const WK_Character& leader);
+    void lookAroundBeside(const WK_Character& leader);
+    void fallInWith(const WK_Character& leader);
     void steerToward(const WK_Character& leader);
 
     static std::unique_ptr<AStar> aStar;

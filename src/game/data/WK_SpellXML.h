@@ -7,7 +7,7 @@
 #include <optional>
 
 namespace platform::display {
-class DisplayObject;
+class Node;
 }
 
 namespace game {
@@ -87,7 +87,7 @@ struct WK_SpellXML : Unlockable {
     int timesCounter = 0;
     bool hitTarget = false;
     /// The cast's picture on the level while it plays. A luring support draws people to its position.
-    std::shared_ptr<platform::display::DisplayObject> usingClip;
+    std::shared_ptr<platform::display::Node> usingClip;
     std::optional<platform::Point> initialPos;
     std::vector<std::shared_ptr<WK_Character>> affectedPeople;
 

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "game/core/enums.h"
 #include "game/effects/WK_VFX.h"
+#include "game/level/Blast.h"
 
 namespace game {
-
-class WK_Bullet;
-class WK_Character;
 
 /// A projectile's hit animation that hurts: once in each pass it hits every unit in the projectile's area. It plays
 /// under the units.
@@ -20,26 +17,12 @@ public:
         int hit = 1;
     };
 
-    /// The projectile's values at the moment of impact; the projectile itself may be fired again meanwhile.
-    struct Blast {
-        Point position;
-        Side side = Side::player;
-        double area = 0;
-        int damage = 0;
-        bool instantDeath = false;
-        /// Null unless a unit fired.
-        std::shared_ptr<WK_Character> shooter;
-        std::shared_ptr<WK_Bullet> bullet;
-    };
-
     static std::shared_ptr<WK_DFX> start(const std::string& name, int animationTime, Loop loop, Blast blast);
 
     WK_DFX(std::string name, int animationTime, Loop loop, Blast blast);
 
 private:
     void step() override;
-    void checkCollision() const;
-    void hit(WK_Character& unit) const;
 
     Loop loop_;
     Blast blast_;

@@ -17,10 +17,9 @@ class Blast {
 public:
     explicit Blast(WK_Bullet& bullet);
 
-    /// Adds the damage to what is pending on the victim and to the statistics of the shooter's squad.
+    /// Adds the damage to what is pending on the victim and to the statistics of the shooter's squad. A deadly
+    /// projectile also kills a unit outright, unless the unit's record forbids it.
     void hurt(WK_Entity& victim) const;
-    /// Kills the unit outright if the projectile does so and the unit's record allows it.
-    void killIfDeadly(WK_Character& victim) const;
     /// Hits every living unit of the other sides within the projectile's area.
     void hitUnitsInArea() const;
 

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace platform::display {
+class Strip;
+}
+
 namespace game {
 
 class WK_BuildingState;
@@ -37,6 +41,7 @@ public:
     void init() override;
     void update(int elapsedTime) override;
     void destroy() override;
+    IntPoint approachTile() const override { return outPoint; }
 
     /// Shows a frame of the picture, counted from 1: intact, then wrecked.
     void drawToBitmap(int frameNum = 1);
@@ -74,6 +79,8 @@ public:
     int goldDelay = 0;
 
 protected:
+    static constexpr int wreckFrame = 2;
+
     virtual void checkDied();
     /// `lift` is how far above the footprint's bottom edge the explosion stands.
     void explode(double explosionScale, double centreX, double lift);
@@ -83,12 +90,15 @@ protected:
 
 private:
     void setBuildingTiles();
+    IntPoint tileBeside(IntPoint step) const;
     IntPoint findOutPoint() const;
     void calculateDamage();
-    void drawDamage(int elapsedTime);
+    void layOutHealthBar(int offset) override;
     void creditDestroyer();
     void addFlame();
     void removeFromList();
+
+    std::shared_ptr<display::Strip> picture_;
 };
 
 } // namespace game

@@ -10,15 +10,13 @@
 
 namespace game {
 
-class WK_Building;
-class WK_Character;
 struct WK_BulletXML;
 
 /// A projectile: a unit's or tower's shot, or a shot of the virus. It flies straight, homing on a live target, or in
 /// an arc to a point fixed at launch; a chain projectile neither moves nor hurts.
 ///
 /// It lives in its side's projectile list and ends itself inside `update`. It then waits in the pool under its name,
-/// keeping its side and infection chance for the bodies it left, until it is fired again.
+/// keeping its side and infection chance for the bodies it left, until it is fired again. The sources are in `bullet/`.
 class WK_Bullet : public WK_Entity {
 public:
     struct Shot {
@@ -80,6 +78,7 @@ private:
         bool hitSolid = false;
         bool outOfBound = false;
         bool hitSoundPlayed = false;
+        bool hitShownThisFrame = false;
         bool chainReady = false;
     };
 
@@ -95,25 +94,31 @@ private:
     void launch(std::shared_ptr<const WK_BulletXML> record, const Shot& shot, Point offset);
     void launchArc();
     Point aimOfArc() const;
+    WK_Vec2 pictureDirection() const;
     void initClip() override;
+    void addPicture();
 
     void fly(int elapsedTime);
     void checkDirection();
     void moveStraight(int elapsedTime);
     void moveAlongArc(int elapsedTime);
     void checkDestroyed(int elapsedTime);
+    IntPoint tileUnder() const;
     void checkLimit();
     void findNewTarget();
-    bool isSpent() const;
 
     void checkCollision();
     void hitTarget();
-    void hitUnits(Side side, bool& shown);
-    void hitBuildings(Side side, bool opposing, bool& shown);
-    void hit(WK_Entity& victim, bool& shown);
+    void hitUnits(Side side);
+    void hitBuildings(Side side, bool opposing);
+    void hit(WK_Entity& victim);
+    bool reaches(const WK_Entity& victim) const;
+    bool hasHitsLeft() const;
     void playHitSound();
     void showAttackAnimation();
 
+    /// Pixels a second squared.
+    static constexpr double gravity = 960;
     /// The launch speed of the latest arc, from which an arc without a target takes its length.
     static inline int staticSpeed = 0;
 

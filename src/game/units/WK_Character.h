@@ -93,6 +93,8 @@ public:
     /// One frame of an attack on `nearestTarget`, or else on `nearestBuilding`.
     void attack();
     void animateRolling();
+    /// Adds damage that the unit has dealt to the level's statistics, if its squad is one of the player's own.
+    void creditSquad(int amount) const;
 
     // Timed effects. Each replaces a running one of its kind and works from the base stat.
     void effectStun(int time);
@@ -259,7 +261,6 @@ private:
     void animateSpecial();
     void dealSpecial();
     List unitsInSpecialArea(Side side) const;
-    void creditSquad(int amount) const;
     void dealAreaDamage();
     void layTrap();
     void fireFan();

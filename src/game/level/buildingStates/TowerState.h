@@ -13,8 +13,8 @@ public:
     explicit TowerState(WK_Tower& owner);
 
 protected:
-    /// Takes the nearest unit in range with a clear road to it.
-    void searchEnemy(const std::vector<std::shared_ptr<WK_Character>>& list);
+    /// Takes the nearest unit of another side in range with a clear road to it.
+    void searchEnemy();
     /// Fires at the held target, or drops it when it is dead, friendly or out of range.
     void fightTarget();
 

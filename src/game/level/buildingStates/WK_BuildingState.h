@@ -1,13 +1,10 @@
 #pragma once
 
-#include "game/core/aliases.h"
-
 #include <memory>
 
 namespace game {
 
 class WK_Building;
-class WK_Squad;
 struct WK_SquadXML;
 
 /// The rules by which a building acts on its own: paying gold, and summoning squads and heroes. The building owns
@@ -33,9 +30,7 @@ protected:
     WK_Building& building;
 
 private:
-    std::shared_ptr<WK_Squad> createSquad(const std::shared_ptr<WK_SquadXML>& record);
-    void createHero(std::shared_ptr<WK_SquadXML> record);
-    void onTarget();
+    void createSquad(const std::shared_ptr<WK_SquadXML>& record);
 
     int goldCounter = 0;
     int summonCounter = 0;
@@ -43,8 +38,6 @@ private:
     bool summoning = false;
     bool ableToSummon = true;
     int heroDelayCounter = 0;
-    std::weak_ptr<WK_Squad> lastSquad;
-    Handle cameraArrival_;
 };
 
 } // namespace game

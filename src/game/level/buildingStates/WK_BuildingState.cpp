@@ -1,0 +1,89 @@
+#include "game/level/buildingStates/WK_BuildingState.h"
+
+#include "game/core/WK_World.h"
+#include "game/core/chance.h"
+#include "game/data/WK_SquadXML.h"
+#include "game/effects/WK_CoinMagnet.h"
+#include "game/level/WK_Building.h"
+#include "game/profile/WK_StatusEnemy.h"
+#include "game/units/WK_Squad.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+/// A level that the record lacks takes the nearest one it has.
+int summonDelayAt(const WK_SquadXML& record, int level) {
+    if (record.levels.empty())
+        return 0;
+    return record.levels[std::clamp(level, 1, static_cast<int>(record.levels.size())) - 1].integer("summonDelay");
+}
+
+/// Advances the counter, and restarts it when it has reached the delay.
+bool hasWaited(int& counter, int delay, int elapsedTime) {
+    counter += elapsedTime;
+    if (counter < delay)
+        return false;
+    counter = 0;
+    return true;
+}
+
+} // namespace
+
+void WK_BuildingState::goldRegen(int elapsedTime) {
+    if (building.goldRegen <= 0 || !hasWaited(goldCounter, building.goldDelay, elapsedTime))
+        return;
+    if (building.ownedBy == Side::player)
+        WK_CoinMagnet::drop(building.position, building.goldRegen);
+    else if (building.ownedBy == Side::enemy)
+        world().enemyStatus->gold += building.goldRegen;
+}
+
+void WK_BuildingState::checkSummonDelay(int elapsedTime) {
+    auto& heroes = building.heroClassVector;
+    if (!heroes.empty()) {
+        heroDelayCounter += elapsedTime;
+        const auto due = std::ranges::find_if(heroes, [&](const auto& hero) { return hero.delay <= heroDelayCounter; });
+        if (due != heroes.end()) {
+            const auto record = due->squad;
+            heroes.erase(due);
+            createSquad(record);
+        }
+    }
+    if (!ableToSummon)
+        ableToSummon = hasWaited(summonCounter, building.summonDelay, elapsedTime);
+}
+
+void WK_BuildingState::summonUnit() {
+    const auto& records = building.squadClassVector;
+    if (summoning || !ableToSummon || records.empty() || std::ssize(building.squadArray) >= building.squadAllowed)
+        return;
+    summonIndex = randomIndex(records.size(), 100);
+    summonCounter = 0;
+    summoning = true;
+    ableToSummon = false;
+}
+
+void WK_BuildingState::doSummoning(int elapsedTime) {
+    if (!summoning || !ableToSummon)
+        return;
+    const auto record = building.squadClassVector[summonIndex];
+    if (hasWaited(summonCounter, summonDelayAt(*record, building.level), elapsedTime)) {
+        summoning = false;
+        createSquad(record);
+    }
+}
+
+void WK_BuildingState::createSquad(const std::shared_ptr<WK_SquadXML>& record) {
+    auto squad = std::make_shared<WK_Squad>(record, building.outPoint, building.race, building.ownedBy);
+    squad->ownedBy = building.sharedAs<WK_Building>();
+    if (!squad->createSquad(std::max(building.level, 1)))
+        return;
+    building.squadArray.push_back(squad);
+    // A human squad lowers the counter at its end, whoever made it.
+    if (building.ownedBy == Side::enemy)
+        ++WK_World::squadCounter;
+}
+
+} // namespace game
