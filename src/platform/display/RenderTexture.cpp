@@ -10,8 +10,10 @@ void RenderTexture::draw(const Image& image) {
     if (!*this || !stamp)
         return;
     if (image.scaleX < 0) {
-        Image flipped(Texture(stamp.toBitmap().mirrored()));
-        flipped.moveTo({image.x - stamp.fullWidth(), image.y});
+        Bitmap trimmed(static_cast<int>(stamp.width()), static_cast<int>(stamp.height()));
+        trimmed.copy(stamp.sheet().pixels(), stamp.region(), {});
+        Image flipped(Texture(trimmed.mirrored()));
+        flipped.moveTo({image.x - stamp.offset().x - stamp.width(), image.y + stamp.offset().y});
         draw(flipped);
         return;
     }
