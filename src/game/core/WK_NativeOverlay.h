@@ -16,6 +16,8 @@ struct WK_NativeOverlay {
     using Layer = std::shared_ptr<overlay::Clip>;
 
     static void init();
+    /// Scales a clip that is drawn in the 480 x 320 design space to the viewport, and centres it there.
+    static void fitDesignSpace(overlay::Clip& clip);
 
     /// Holds the seven layers below, bottom to top.
     static inline Layer layerRoot;

@@ -13,6 +13,8 @@ class WK_TextureDataArray {
 public:
     /// The list is empty for an unknown name, and the reference lasts until `disposeAll`.
     static const display::Frames& getFrames(std::string_view idTag);
+    /// The empty texture for an unknown name.
+    static display::Texture getFirstFrame(std::string_view idTag);
     static void disposeAll();
 };
 

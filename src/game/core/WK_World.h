@@ -6,7 +6,6 @@
 #include "game/level/IntPoint.h"
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -172,6 +171,8 @@ public:
     static inline std::vector<NewsEntry> news;
     /// The clip class of a stat icon such as "heart"; empty for an unknown key.
     static std::string_view iconClass(std::string_view key);
+    /// In December the menus play and show their Christmas content.
+    static bool isDecember();
 
     /// This frame's game time in ms: real time times `timeMultiplier` (0, 1 or 2), and 0 after a paused frame.
     int elapsedTime = 0;
@@ -313,10 +314,10 @@ private:
     void initLayers();
     void initMouseListeners();
     void update();
+    void updateHolds();
     void playMusic(std::string_view track);
     void playLevelMusic(std::string& track);
     void playRandomBattleMusic();
-    void setChannelVolumes(double music, double ambient);
 
     Handles listeners_;
     int oldTime_ = 0;

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "game/core/WK_Vec2.h"
+#include "platform/display/Strip.h"
 
 #include <memory>
 #include <vector>
-
-namespace platform::display {
-class Strip;
-}
 
 namespace game {
 
@@ -27,7 +24,6 @@ public:
         int animationCounter = 0;
         WK_Vec2 direction;
         WK_Vec2 velocity;
-        double speedInLine = 0;
         /// How far the hop has carried the coin down; it lands when this is back at 0.
         double counterY = 0;
     };

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "game/core/aliases.h"
+#include "platform/display/Strip.h"
 
 #include <memory>
 #include <string>
-
-namespace platform::display {
-class Node;
-class Strip;
-} // namespace platform::display
 
 namespace game {
 
@@ -20,7 +16,7 @@ public:
     static std::shared_ptr<WK_VFX> start(const std::string& name, int animationTime, double scale = 1,
                                          bool infinite = false, bool individualObject = false);
 
-    WK_VFX(std::string name, int animationTime, double scale, bool infinite);
+    WK_VFX(std::string name, int animationTime, double scale, bool clipLoops);
     WK_VFX(const WK_VFX&) = delete;
     WK_VFX& operator=(const WK_VFX&) = delete;
     virtual ~WK_VFX() = default;
@@ -34,13 +30,14 @@ protected:
     /// Runs at most once a frame, whenever one frame's share of the animation time has passed.
     virtual void step();
 
+    int timeCounter_ = 0;
+
 private:
     void watchClip();
 
     std::string name_;
-    bool infinite_;
+    bool clipLoops_;
     int delay_ = 0;
-    int timeCounter_ = 0;
     int shownFrame_ = 0;
     bool reachedEnd_ = false;
 };

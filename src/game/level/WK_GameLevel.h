@@ -1,17 +1,18 @@
 #pragma once
 
 #include "game/core/aliases.h"
+#include "platform/display/RenderTexture.h"
 
 #include <memory>
 #include <string>
 
 namespace game {
 
-class LevelFile;
+struct LevelFile;
 
 /// Turns a level file into the live level: the tile grid and its areas, the two pictures, the buildings, the
 /// humans' squad quota and the critters. The world's `gameLevel` owns it until its `destroy` or the next build.
-class WK_GameLevel : public std::enable_shared_from_this<WK_GameLevel> {
+class WK_GameLevel {
 public:
     /// Areas are square blocks of tiles, numbered row by row; the world's `areaWidth` is the length of a row.
     static constexpr int areaTiles = 3;
@@ -20,22 +21,28 @@ public:
     /// the level's name and the fault, if the file is missing or malformed; the world is then left as it was.
     static std::shared_ptr<WK_GameLevel> build(const std::string& levelName);
 
+    /// Ends the live level: everything on it, its grid, the caches and pools that it filled, and the level itself.
+    static void tearDown();
+
     explicit WK_GameLevel(std::shared_ptr<const LevelFile> file);
 
     /// Draws the background anew, without what has been stamped into it.
-    void drawRenderTexture() const;
+    void drawRenderTexture();
     void destroy();
 
     /// In tiles.
     int mapWidth;
     int mapHeight;
+    /// The picture under the units; blood and corpses are stamped into it.
+    display::RenderTexture background;
 
 private:
     void init();
     void applyProperties() const;
     void loadSquads() const;
     void initMap() const;
-    void drawMap() const;
+    void drawMap();
+    void markTiles() const;
     void createCritters() const;
 
     std::shared_ptr<const LevelFile> file_;

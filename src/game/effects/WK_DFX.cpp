@@ -1,0 +1,36 @@
+#include "game/effects/WK_DFX.h"
+
+#include "game/core/WK_World.h"
+
+namespace game {
+
+std::shared_ptr<WK_DFX> WK_DFX::start(const std::string& name, int animationTime, Loop loop, Blast blast) {
+    auto effect = std::make_shared<WK_DFX>(name, animationTime, loop, std::move(blast));
+    world().layerBehindDynamicObjects->addChild(effect->clip);
+    world().listSFX.push_back(effect);
+    return effect;
+}
+
+WK_DFX::WK_DFX(std::string name, int animationTime, Loop loop, Blast blast)
+    : WK_VFX(std::move(name), animationTime, 1, true), loop_(loop), blast_(std::move(blast)) {}
+
+/// A jump back leaves the timer running, so the next step follows in the next frame.
+void WK_DFX::step() {
+    if (animationCounter_ >= loop_.hit && !hitPeople_) {
+        blast_.hitUnitsInArea();
+        hitPeople_ = true;
+    }
+    if (loopCounter_ < loop_.count && animationCounter_ >= loop_.end - 2) {
+        animationCounter_ = loop_.start;
+        clip->setCurrentFrame(loop_.start);
+        ++loopCounter_;
+        hitPeople_ = false;
+    } else if (animationCounter_ >= clip->numFrames() - 2) {
+        destroy();
+    } else {
+        timeCounter_ = 0;
+        ++animationCounter_;
+    }
+}
+
+} // namespace game
