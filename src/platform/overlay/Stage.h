@@ -22,6 +22,8 @@ public:
     void pointerDown(Point position);
     void pointerMove(Point position);
     void pointerUp(Point position);
+    /// The finger has lifted, or the mouse has left the window.
+    void pointerLeave() { hover({}); }
     void typeText(std::string_view typed);
     void pressBackspace();
     void pressEnter();
@@ -34,7 +36,7 @@ private:
     using WeakChain = std::vector<std::weak_ptr<Node>>;
 
     Chain chainAt(Point position);
-    void bubble(const Chain& chain, PointerSignal Node::*signal);
+    void bubble(const Chain& chain, PointerSignal Node::*signal) const;
     void hover(const Chain& chain);
     Chain endPress();
 

@@ -1,0 +1,129 @@
+#include "platform/overlay/internal/Artwork.h"
+
+#include "platform/overlay/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::overlay {
+namespace {
+
+/// Every renderer takes a texture of this size; anything larger is drawn smaller and stretched.
+constexpr double largestSide = 4096;
+constexpr std::uint32_t faintestPressableAlpha = 16;
+
+struct CacheEntry {
+    std::shared_ptr<Raster> raster;
+    long lastUse = 0;
+};
+
+struct Cache {
+    using Key = std::pair<const Artwork*, std::array<double, 4>>;
+    using Entries = std::map<Key, CacheEntry>;
+
+    Entries entries;
+    RasterStatistics statistics;
+    long generation = 0;
+
+    static std::size_t bytesOf(const Raster& raster) {
+        return static_cast<std::size_t>(raster.box.width * raster.box.height) * sizeof(std::uint32_t);
+    }
+    Entries::iterator erase(Entries::iterator entry) {
+        statistics.bytes -= bytesOf(*entry->second.raster);
+        return entries.erase(entry);
+    }
+};
+
+/// Never destroyed, because artwork that static objects hold may die after it would have.
+Cache& cache() {
+    static Cache& cache = *new Cache;
+    return cache;
+}
+
+std::shared_ptr<Raster> rasterise(const Artwork& artwork, const Matrix& linear) {
+    const Rect box = wholePixels(linear.apply(artwork.extent()));
+    Canvas canvas(static_cast<int>(box.width), static_cast<int>(box.height));
+    cairo_translate(canvas.context(), -box.x, -box.y);
+    transform(canvas.context(), linear);
+    artwork.paint(canvas.context());
+    return std::make_shared<Raster>(canvas.finish(), Point{box.x, box.y});
+}
+
+/// The next power of the square root of two, or less if the picture would be too large.
+double roughScale(double scale, double length) {
+    return std::min(std::exp2(std::ceil(std::log2(scale) * 2 - 0.01) / 2), (largestSide - 2) / length);
+}
+
+} // namespace
+
+Artwork::~Artwork() {
+    auto entry = cache().entries.lower_bound({this, {-HUGE_VAL}});
+    while (entry != cache().entries.end() && entry->first.first == this)
+        entry = cache().erase(entry);
+}
+
+std::shared_ptr<Raster> Artwork::raster(const Matrix& linear) const {
+    CacheEntry& entry = cache().entries[{this, {linear.a, linear.b, linear.c, linear.d}}];
+    if (!entry.raster) {
+        entry.raster = rasterise(*this, linear);
+        cache().statistics.bytes += Cache::bytesOf(*entry.raster);
+        ++cache().statistics.picturesMade;
+    }
+    entry.lastUse = cache().generation;
+    return entry.raster;
+}
+
+bool Artwork::covers(Point point) const {
+    if (!extent().contains(point))
+        return false;
+    const auto picture = raster({});
+    if (!picture->box.contains(point))
+        return false;
+    const auto column = static_cast<int>(point.x - picture->box.x);
+    const auto row = static_cast<int>(point.y - picture->box.y);
+    return picture->pixels().at(column, row) >> 24 >= faintestPressableAlpha;
+}
+
+void ArtworkView::collect(const Artwork& artwork, DrawList& list, const DrawState& state) {
+    const Rect extent = artwork.extent();
+    const Rect box = state.matrix.apply(extent);
+    if (!(box.width > 0.1 && box.height > 0.1 && box.intersects(state.window)))
+        return;
+
+    const Matrix linear{state.matrix.a, state.matrix.b, state.matrix.c, state.matrix.d};
+    const long frame = stage().frameCount();
+    const bool changing = lastFrame_ == frame - 1 && linear != lastLinear_;
+    lastLinear_ = linear;
+    lastFrame_ = frame;
+
+    DrawState placed = state;
+    if (changing || std::max(box.width, box.height) > largestSide - 2) {
+        const Matrix rough{roughScale(std::hypot(linear.a, linear.b), extent.width), 0, 0,
+                           roughScale(std::hypot(linear.c, linear.d), extent.height)};
+        placed.matrix = state.matrix * rough.inverted();
+        list.items.push_back({artwork.raster(rough), placed});
+    } else {
+        placed.matrix = {1, 0, 0, 1, std::round(state.matrix.tx), std::round(state.matrix.ty)};
+        list.items.push_back({artwork.raster(linear), placed});
+    }
+}
+
+void trimRasterCache(std::size_t budgetBytes) {
+    Cache& pictures = cache();
+    const long current = pictures.generation++;
+    if (pictures.statistics.bytes <= budgetBytes)
+        return;
+    std::vector<Cache::Entries::iterator> unused;
+    for (auto entry = pictures.entries.begin(); entry != pictures.entries.end(); ++entry)
+        if (entry->second.lastUse != current)
+            unused.push_back(entry);
+    std::ranges::sort(unused, {}, [](const auto& entry) { return entry->second.lastUse; });
+    for (auto entry = unused.begin(); entry != unused.end() && pictures.statistics.bytes > budgetBytes; ++entry)
+        pictures.erase(*entry);
+}
+
+RasterStatistics rasterStatistics() {
+    return cache().statistics;
+}
+
+} // namespace platform::overlay

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/overlay/internal/Canvas.h"
+#include "platform/overlay/internal/DrawList.h"
+
+namespace platform::overlay {
+
+/// A drawing that never changes, so that its pixels at each scale can be kept. They are held in one cache
+/// of bounded size, and leave it when the artwork dies.
+class Artwork {
+public:
+    Artwork() = default;
+    Artwork(const Artwork&) = delete;
+    Artwork& operator=(const Artwork&) = delete;
+    virtual ~Artwork();
+
+    /// Around everything that `paint` touches.
+    virtual Rect extent() const = 0;
+    virtual void paint(cairo_t* context) const = 0;
+
+    /// The pixels under a transform without translation.
+    std::shared_ptr<Raster> raster(const Matrix& linear) const;
+    bool covers(Point point) const;
+};
+
+/// Shows artwork for one node. While the node's scale or angle changes from frame to frame, it stretches a
+/// picture of about the right size; once the node is still, it asks for an exact one.
+class ArtworkView {
+public:
+    void collect(const Artwork& artwork, DrawList& list, const DrawState& state);
+
+private:
+    Matrix lastLinear_;
+    long lastFrame_ = -2;
+};
+
+/// Drops the pictures used longest ago until the cache fits its budget, but none of the current frame.
+void trimRasterCache(std::size_t budgetBytes);
+
+struct RasterStatistics {
+    std::size_t bytes = 0;
+    long picturesMade = 0;
+};
+RasterStatistics rasterStatistics();
+
+} // namespace platform::overlay

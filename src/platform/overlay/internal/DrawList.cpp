@@ -1,0 +1,124 @@
+#include "platform/overlay/internal/DrawList.h"
+
+#include "platform/overlay/internal/Canvas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform::overlay {
+namespace {
+
+bool isOpaque(const display::Bitmap& bitmap) {
+    const std::uint32_t* first = bitmap.data();
+    return std::all_of(first, first + static_cast<std::size_t>(bitmap.width()) * bitmap.height(),
+                       [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+}
+
+SDL_Rect toSdl(const Rect& rect) {
+    return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+            static_cast<int>(rect.height)};
+}
+
+bool isTranslation(const Matrix& matrix) {
+    return matrix.a == 1 && matrix.b == 0 && matrix.c == 0 && matrix.d == 1;
+}
+
+void copyPixelForPixel(SDL_Renderer* renderer, SDL_Texture* texture, const DrawItem& item) {
+    const Rect box = item.box();
+    const SDL_Rect to = toSdl(intersection(box, item.state.window));
+    const SDL_Rect from{to.x - static_cast<int>(box.x), to.y - static_cast<int>(box.y), to.w, to.h};
+    SDL_RenderCopy(renderer, texture, &from, &to);
+}
+
+void copyTransformed(SDL_Renderer* renderer, SDL_Texture* texture, const DrawItem& item) {
+    const Matrix& matrix = item.state.matrix;
+    const Rect& box = item.raster->box;
+    const double scaleX = std::hypot(matrix.a, matrix.b);
+    const double scaleY = (matrix.a * matrix.d - matrix.b * matrix.c) / scaleX;
+    const auto width = static_cast<float>(box.width * scaleX);
+    const auto height = static_cast<float>(box.height * std::abs(scaleY));
+    const Point centre = matrix.apply(box.centre());
+    const SDL_FRect to{static_cast<float>(centre.x) - width / 2, static_cast<float>(centre.y) - height / 2, width,
+                       height};
+    const double degrees = std::atan2(matrix.b, matrix.a) * 180 / std::numbers::pi;
+
+    const SDL_Rect window = toSdl(item.state.window);
+    SDL_RenderSetClipRect(renderer, &window);
+    SDL_RenderCopyExF(renderer, texture, nullptr, &to, degrees, nullptr,
+                      scaleY < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+} // namespace
+
+Raster::Raster(display::Bitmap pixels, Point topLeft)
+    : texture(std::move(pixels), runtime::internal::Filter::smooth),
+      box{topLeft.x, topLeft.y, texture.pixels().rect().width, texture.pixels().rect().height},
+      opaque(isOpaque(texture.pixels())) {}
+
+void DrawList::present() const {
+    SDL_Renderer* renderer = runtime::internal::renderer();
+    for (const DrawItem& item : items) {
+        SDL_Texture* texture = item.raster->texture.get();
+        if (!texture)
+            continue;
+        const auto alpha = static_cast<Uint8>(std::lround(item.state.alpha * 255));
+        const bool pixelForPixel = isTranslation(item.state.matrix);
+        const bool replaces = pixelForPixel && item.raster->opaque && alpha == 255;
+        SDL_SetTextureAlphaMod(texture, alpha);
+        SDL_SetTextureBlendMode(texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (pixelForPixel)
+            copyPixelForPixel(renderer, texture, item);
+        else
+            copyTransformed(renderer, texture, item);
+    }
+}
+
+display::Bitmap DrawList::flatten(const Rect& area) const {
+    Canvas canvas(static_cast<int>(area.width), static_cast<int>(area.height));
+    cairo_t* context = canvas.context();
+    cairo_translate(context, -area.x, -area.y);
+    for (const auto& [raster, state] : items) {
+        cairo_save(context);
+        cairo_rectangle(context, state.window.x, state.window.y, state.window.width, state.window.height);
+        cairo_clip(context);
+        transform(context, state.matrix);
+        cairo_translate(context, raster->box.x, raster->box.y);
+        paintBitmap(context, raster->pixels(), CAIRO_FILTER_BILINEAR, state.alpha);
+        cairo_restore(context);
+    }
+    return canvas.finish();
+}
+
+Rect DrawList::box() const {
+    Rect all;
+    for (const DrawItem& item : items)
+        all = all.united(intersection(item.box(), item.state.window));
+    return wholePixels(all);
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    if (!a.intersects(b))
+        return {};
+    const double left = std::max(a.x, b.x);
+    const double top = std::max(a.y, b.y);
+    return {left, top, std::min(a.right(), b.right()) - left, std::min(a.bottom(), b.bottom()) - top};
+}
+
+Rect inflated(const Rect& rect, double margin) {
+    return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+}
+
+Rect wholePixels(const Rect& rect) {
+    // Rounding errors must not add a row of clear pixels to a picture that is otherwise opaque.
+    constexpr double slack = 0.01;
+    const double left = std::floor(rect.x + slack);
+    const double top = std::floor(rect.y + slack);
+    return {left, top, std::max(0.0, std::ceil(rect.right() - slack) - left),
+            std::max(0.0, std::ceil(rect.bottom() - slack) - top)};
+}
+
+} // namespace platform::overlay

@@ -1,0 +1,53 @@
+#include "platform/overlay/Stage.h"
+#include "platform/overlay/internal/Artwork.h"
+#include "platform/runtime/internal/overlayHost.h"
+#include "platform/runtime/runtime.h"
+
+namespace platform::overlay::host {
+namespace {
+
+/// The cache of pictures is as large as this many screens, so that it holds the same screens at any size.
+constexpr std::size_t cachedScreens = 5;
+
+} // namespace
+
+void pointerDown(Point position) {
+    stage().pointerDown(position);
+}
+
+void pointerMove(Point position) {
+    stage().pointerMove(position);
+}
+
+void pointerUp(Point position) {
+    stage().pointerUp(position);
+}
+
+void pointerLeave() {
+    stage().pointerLeave();
+}
+
+void textInput(std::string_view text) {
+    stage().typeText(text);
+}
+
+void keyDown(runtime::Key key) {
+    if (key == runtime::Key::enter)
+        stage().pressEnter();
+    else if (key == runtime::Key::backspace)
+        stage().pressBackspace();
+}
+
+void step() {
+    stage().advanceFrame();
+}
+
+void draw() {
+    const auto [width, height] = runtime::screenSize();
+    DrawList list;
+    stage().collect(list, {.window = {0, 0, static_cast<double>(width), static_cast<double>(height)}});
+    list.present();
+    trimRasterCache(cachedScreens * width * height * sizeof(std::uint32_t));
+}
+
+} // namespace platform::overlay::host
