@@ -3,6 +3,7 @@
 #include "platform/overlay/Filters.h"
 #include "platform/runtime/internal/graphics.h"
 
+#include <memory>
 #include <vector>
 
 namespace platform::overlay {
