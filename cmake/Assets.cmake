@@ -23,6 +23,7 @@ function(compile_assets kind)
 endfunction()
 
 compile_assets(sounds music sfx)
+compile_assets(sprites sprites)
 compile_assets(tables tables)
 
 add_custom_command(

@@ -1,6 +1,7 @@
 #include "assetc/kinds.h"
 
 #include "assetc/sounds/sounds.h"
+#include "assetc/sprites/sprites.h"
 #include "assetc/tables/tables.h"
 
 namespace assetc {
@@ -8,6 +9,7 @@ namespace assetc {
 const std::map<std::string, Kind>& kinds() {
     static const std::map<std::string, Kind> kinds{
         {"sounds", {compileSounds}},
+        {"sprites", {compileSprites, drawSpriteSheets}},
         {"tables", {compileTables}},
     };
     return kinds;

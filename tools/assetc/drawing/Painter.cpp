@@ -5,6 +5,9 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace assetc {
 namespace {
 
@@ -65,6 +68,7 @@ private:
     void text();
     void grid();
     void repeat(int count, int across, int down);
+    void around();
     void condition();
     void solid();
     void mirror();
@@ -120,6 +124,7 @@ const std::map<std::string_view, Step::Operation>& Step::operations() {
              const int across = s.number();
              s.repeat(count, across, s.number());
          }},
+        {"around", [](Step& s) { s.around(); }},
         {"let",
          [](Step& s) {
              const std::string& name = s.word();
@@ -268,6 +273,24 @@ void Step::repeat(int count, int across, int down) {
         Step(*this).body(context);
         context.x += across;
         context.y += down;
+    }
+    next_ = line_.words.size();
+}
+
+void Step::around() {
+    const int count = number();
+    const int radiusX = number();
+    const int radiusY = number();
+    const int degrees = number();
+    Scope scope(context_.scope);
+    Context context = context_;
+    context.scope = &scope;
+    for (int index = 0; index < count; ++index) {
+        const double angle = (degrees / 180.0 + 2.0 * index / count) * std::numbers::pi;
+        scope.set("i", index);
+        context.x = context_.x + static_cast<int>(std::lround(radiusX * std::cos(angle)));
+        context.y = context_.y + static_cast<int>(std::lround(radiusY * std::sin(angle)));
+        Step(*this).body(context);
     }
     next_ = line_.words.size();
 }
