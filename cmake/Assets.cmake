@@ -22,6 +22,7 @@ function(compile_assets kind)
   set(assetStamps ${assetStamps} ${stamp} PARENT_SCOPE)
 endfunction()
 
+compile_assets(levels levels tilesets tables)
 compile_assets(sounds music sfx)
 compile_assets(sprites sprites)
 compile_assets(tables tables)

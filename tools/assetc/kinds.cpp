@@ -1,5 +1,6 @@
 #include "assetc/kinds.h"
 
+#include "assetc/levels/levels.h"
 #include "assetc/sounds/sounds.h"
 #include "assetc/sprites/sprites.h"
 #include "assetc/tables/tables.h"
@@ -8,9 +9,11 @@ namespace assetc {
 
 const std::map<std::string, Kind>& kinds() {
     static const std::map<std::string, Kind> kinds{
+        {"levels", {compileLevels, drawLevelSheets}},
         {"sounds", {compileSounds}},
         {"sprites", {compileSprites, drawSpriteSheets}},
         {"tables", {compileTables}},
+        {"tilesets", {nullptr, drawTilesetSheets}},
     };
     return kinds;
 }

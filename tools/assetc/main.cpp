@@ -9,6 +9,8 @@ namespace {
 using namespace assetc;
 
 void compile(const Project& project, const std::string& kind) {
+    if (!kinds().at(kind).compile)
+        throw std::runtime_error(kind + " are compiled with the assets that use them");
     Outputs outputs(project, kind);
     kinds().at(kind).compile(project, outputs);
     outputs.finish();

@@ -1,0 +1,141 @@
+#include "assetc/levels/levels.h"
+
+#include "assetc/levels/rules.h"
+#include "assetc/levels/tmx.h"
+
+#include <fmt/core.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <future>
+#include <ranges>
+
+namespace assetc {
+namespace {
+
+constexpr int sheetZoom = 2;
+
+Footprints readFootprints(const Project& project) {
+    pugi::xml_document table;
+    table.load_file((project.sources / "tables/Buildings.xml").c_str());
+    Footprints footprints;
+    for (const pugi::xml_node record : table.document_element().children())
+        footprints[record.child_value("name")] = {record.child("tileWidth").text().as_int(1),
+                                                  record.child("tileHeight").text().as_int(1)};
+    return footprints;
+}
+
+std::vector<Level> readLevels(const Project& project, const Tilesets& tilesets) {
+    const Footprints footprints = readFootprints(project);
+    std::vector<Level> levels;
+    for (const fs::path& file : project.sourceFiles("levels", ".level")) {
+        levels.push_back(readLevel(file, readSource(file), tilesets.all(), footprints));
+        chooseWayPoints(levels.back());
+    }
+    return levels;
+}
+
+/// A tileset's picture with the levels that are made of it.
+struct Atlas {
+    Atlas(const Tileset& tileset, const std::vector<Level>& allLevels) : sheet(tileset) {
+        for (const Level& level : allLevels) {
+            if (level.tileset != &tileset)
+                continue;
+            for (const Level& variant : {level, widened(level)})
+                levels.emplace_back(variant, layTiles(variant, sheet));
+        }
+    }
+
+    TileSheet sheet;
+    std::vector<std::pair<Level, TileLayers>> levels;
+};
+
+std::map<std::string, std::string> compileTileset(const Tileset& tileset, const std::vector<Level>& levels) {
+    Atlas atlas(tileset, levels);
+    if (atlas.sheet.count() > atlas.sheet.capacity())
+        atlas.levels.back().first.map.fail(fmt::format("the levels of \"{}\" need {} tiles; its picture holds {}",
+                                                       tileset.key(), atlas.sheet.count(), atlas.sheet.capacity()));
+    atlas.sheet.addCatalogue();
+    std::map<std::string, std::string> files{{"images/" + tileset.key() + ".png", atlas.sheet.picture().png()}};
+    for (const auto& [level, layers] : atlas.levels)
+        files["levels/" + level.name + ".tmx"] = tmxText(level, layers);
+    return files;
+}
+
+void markObject(Picture& picture, const MapObject& object) {
+    constexpr Colour marker{255, 40, 200, 255};
+    const auto mark = [&](int x, int y) { picture.set(x, y, marker); };
+    const Area cells = object.footprint();
+    if (cells.width == 0) {
+        plotEllipse({object.bottomLeft.x * tileSize + 14, object.bottomLeft.y * tileSize + 14, 4, 4}, mark);
+        return;
+    }
+    const Area area{cells.x * tileSize + 2, cells.y * tileSize + 4, cells.width * tileSize - 4,
+                    cells.height * tileSize - 8};
+    plotFrame(area, mark);
+    plotText("CAR", area.x + area.width / 2, area.y + area.height / 2 - 2, mark);
+}
+
+Picture levelPicture(const Level& level, const TileLayers& layers, const TileSheet& sheet) {
+    Picture picture(level.width * tileSize, level.height * tileSize);
+    for (const std::vector<int>& layer : layers)
+        plotRect({0, 0, level.width, level.height}, [&](int x, int y) {
+            if (const int number = layer[y * level.width + x]; number > 0)
+                picture.draw(sheet.tile(number), x * tileSize, y * tileSize);
+        });
+    for (const MapObject& object : level.objects)
+        markObject(picture, object);
+    return picture;
+}
+
+} // namespace
+
+void compileLevels(const Project& project, Outputs& outputs) {
+    const Tilesets tilesets(project);
+    const std::vector<Level> levels = readLevels(project, tilesets);
+    std::ranges::for_each(levels, checkRules);
+    std::vector<std::future<std::map<std::string, std::string>>> jobs;
+    for (const auto& [key, tileset] : tilesets.all())
+        jobs.push_back(std::async(std::launch::async, compileTileset, std::cref(tileset), std::cref(levels)));
+    for (auto& job : jobs)
+        for (const auto& [path, bytes] : job.get())
+            outputs.write(path, bytes);
+}
+
+void drawLevelSheets(const Project& project, const fs::path& folder, const std::string& prefix) {
+    const Tilesets tilesets(project);
+    std::vector<Level> levels = readLevels(project, tilesets);
+    std::erase_if(
+        levels, [&](const Level& level) { return !level.name.starts_with(prefix) && level.tileset->key() != prefix; });
+    for (const auto& [key, tileset] : tilesets.all()) {
+        const Atlas atlas(tileset, levels);
+        int counted = 0;
+        for (std::size_t index = 0; index < atlas.levels.size(); index += 2) {
+            const auto& [level, layers] = atlas.levels[index];
+            writeFile(folder / (level.name + ".png"),
+                      levelPicture(level, layers, atlas.sheet).enlarged(sheetZoom).png());
+            const int cells = level.width * level.height;
+            const int highest = std::max(counted, std::ranges::max(std::ranges::join_view(layers)));
+            fmt::print("{}: {} % walkable, {} new tiles\n", level.name,
+                       100 * (cells - std::ssize(level.closedCells())) / cells, highest - counted);
+            counted = highest;
+        }
+        if (!atlas.levels.empty())
+            fmt::print("{}: {} of {} tiles\n", key, atlas.sheet.count(), atlas.sheet.capacity());
+    }
+    std::ranges::for_each(levels, checkRules);
+}
+
+void drawTilesetSheets(const Project& project, const fs::path& folder, const std::string& prefix) {
+    const Tilesets tilesets(project);
+    const std::vector<Level> levels = readLevels(project, tilesets);
+    for (const auto& [key, tileset] : tilesets.all()) {
+        if (!key.starts_with(prefix))
+            continue;
+        Atlas atlas(tileset, levels);
+        atlas.sheet.addCatalogue();
+        writeFile(folder / (key + ".png"), atlas.sheet.picture().enlarged(sheetZoom).png());
+    }
+}
+
+} // namespace assetc
