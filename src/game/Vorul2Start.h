@@ -18,6 +18,9 @@ public:
     Vorul2Start(const Vorul2Start&) = delete;
     Vorul2Start& operator=(const Vorul2Start&) = delete;
 
+    /// Whether the world has been made and its data loaded.
+    bool isRunning() const { return static_cast<bool>(onKeyDown_); }
+
 private:
     void showPicture(std::shared_ptr<overlay::Clip> picture, double scale, Point centre);
     void fitScreen();

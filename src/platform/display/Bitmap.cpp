@@ -20,6 +20,12 @@ std::uint32_t scaled(std::uint32_t channel, std::uint32_t alpha) {
     return (channel * alpha + opaque / 2) / opaque;
 }
 
+/// As `scaled`, but rounded the way Tiled rounds a tile's pixels, which is now and then one lower.
+std::uint32_t premultiplied(std::uint32_t channel, std::uint32_t alpha) {
+    const std::uint32_t product = channel * alpha;
+    return (product + (product >> 8) + 0x80) >> 8;
+}
+
 /// Rounds each term by itself, as Tiled does, so that a level looks the same in the game and in the editor.
 std::uint32_t over(std::uint32_t top, std::uint32_t bottom) {
     const std::uint32_t topAlpha = top >> 24;
@@ -31,7 +37,7 @@ std::uint32_t over(std::uint32_t top, std::uint32_t bottom) {
     const std::uint32_t alpha = topAlpha + bottomShare;
     std::uint32_t result = alpha << 24;
     for (const int shift : {16, 8, 0}) {
-        const std::uint32_t sum = scaled(top >> shift & 0xff, topAlpha) + scaled(bottom >> shift & 0xff, bottomShare);
+        const std::uint32_t sum = premultiplied(top >> shift & 0xff, topAlpha) + scaled(bottom >> shift & 0xff, bottomShare);
         result |= (sum * opaque + alpha / 2) / alpha << shift;
     }
     return result;

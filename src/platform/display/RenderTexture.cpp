@@ -5,22 +5,35 @@
 
 namespace platform::display {
 
+namespace {
+
+/// The trimmed picture at another size, nearest pixel.
+Bitmap resample(const Texture& texture, int width, int height, bool mirrorX, bool mirrorY) {
+    const auto texel = [](int pixel, int pixels, double start, double length, bool mirror) {
+        return static_cast<int>(start + ((mirror ? pixels - 1 - pixel : pixel) + 0.5) * length / pixels);
+    };
+    const Rect& region = texture.region();
+    Bitmap result(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            result.at(x, y) = texture.sheet().pixels().at(texel(x, width, region.x, region.width, mirrorX),
+                                                          texel(y, height, region.y, region.height, mirrorY));
+    return result;
+}
+
+} // namespace
+
 void RenderTexture::draw(const Image& image) {
-    const Texture& stamp = image.texture();
-    if (!*this || !stamp)
+    const Texture& texture = image.texture();
+    if (!*this || !texture)
         return;
-    if (image.scaleX < 0) {
-        Bitmap trimmed(static_cast<int>(stamp.width()), static_cast<int>(stamp.height()));
-        trimmed.copy(stamp.sheet().pixels(), stamp.region(), {});
-        Image flipped(Texture(trimmed.mirrored()));
-        flipped.moveTo({image.x - stamp.offset().x - stamp.width(), image.y + stamp.offset().y});
-        draw(flipped);
+    const Rect box = image.matrix().apply(texture.trimmedBounds());
+    if (!box.intersects(region()))
         return;
-    }
-    const Point corner{std::round(image.x + stamp.offset().x), std::round(image.y + stamp.offset().y)};
-    sheet()
-        .edit({corner.x, corner.y, stamp.width(), stamp.height()})
-        .blend(stamp.sheet().pixels(), stamp.region(), corner);
+    const auto whole = [](double value) { return std::floor(value + 0.5); };
+    const Rect area{whole(box.x), whole(box.y), whole(box.width), whole(box.height)};
+    const Bitmap stamp = resample(texture, static_cast<int>(area.width), static_cast<int>(area.height), image.scaleX < 0, image.scaleY < 0);
+    sheet().edit(area).blend(stamp, stamp.rect(), {area.x, area.y});
 }
 
 } // namespace platform::display

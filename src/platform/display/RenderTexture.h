@@ -12,7 +12,7 @@ public:
     RenderTexture() = default;
     explicit RenderTexture(Bitmap start) : Texture(std::move(start)) {}
 
-    /// Stamps the image's picture, unscaled, with its top left corner at the image's position. A mirrored
+    /// Stamps the image as it would show as a child of the texture: moved, scaled and mirrored, but never turned. A mirrored
     /// image is stamped mirrored, to the left of that position, as it shows.
     void draw(const Image& image);
 };

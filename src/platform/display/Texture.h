@@ -29,6 +29,9 @@ public:
     double fullWidth() const { return fullWidth_; }
     double fullHeight() const { return fullHeight_; }
     Point offset() const { return offset_; }
+    /// Where the trimmed picture stands in the full frame.
+    Rect trimmedBounds() const { return {offset_.x, offset_.y, width(), height()}; }
+    /// Where it lies in the shared picture.
     const Rect& region() const { return region_; }
 
     /// A copy of the pixels, at the size before trimming.

@@ -11,8 +11,10 @@
 #include "platform/runtime/settings.h"
 #include "platform/tween/internal/Track.h"
 
-#include <charconv>
 #include <chrono>
+#include <cstdio>
+#include <fmt/core.h>
+#include <stdexcept>
 #include <thread>
 
 namespace platform::runtime {
@@ -54,12 +56,6 @@ private:
 void drawTrees() {
     display::stage().draw();
     overlay::host::draw();
-}
-
-std::optional<int> parseNumber(std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
 } // namespace
@@ -157,14 +153,14 @@ display::Bitmap Application::screenshot() {
     return internal::renderOffScreen(screenSize().width, screenSize().height, drawTrees);
 }
 
-std::optional<Size> parseScreenSize(std::string_view text) {
-    const std::size_t cross = text.find('x');
-    if (cross == std::string_view::npos)
-        return std::nullopt;
-    const Size size{parseNumber(text.substr(0, cross)).value_or(0), parseNumber(text.substr(cross + 1)).value_or(0)};
-    if (size.width < smallestScreen.width || size.height < smallestScreen.height || size.width > largestScreen.width ||
-        size.height > largestScreen.height)
-        return std::nullopt;
+Size parseScreenSize(const std::string& text) {
+    Size size;
+    char extra = 0;
+    const bool wellFormed = std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &extra) == 2;
+    if (!wellFormed || size.width < smallestScreen.width || size.height < smallestScreen.height ||
+        size.width > largestScreen.width || size.height > largestScreen.height)
+        throw std::runtime_error(fmt::format("bad size \"{}\": give WxH, from {}x{} to {}x{}", text, smallestScreen.width,
+                                             smallestScreen.height, largestScreen.width, largestScreen.height));
     return size;
 }
 

@@ -62,7 +62,7 @@ private:
     bool active_ = true;
 };
 
-/// Reads "1136x640". Gives nothing for other text, or for a screen that the game cannot be fitted to.
-std::optional<Size> parseScreenSize(std::string_view text);
+/// Reads "1136x640". Throws `std::runtime_error` for other text, and for a screen that the game cannot be fitted to.
+Size parseScreenSize(const std::string& text);
 
 } // namespace platform::runtime

@@ -69,7 +69,7 @@ std::uint8_t Painter::alphaByte() const {
 }
 
 void Painter::draw(const Texture& texture, bool blending) {
-    const Rect local{texture.offset().x, texture.offset().y, texture.width(), texture.height()};
+    const Rect local = texture.trimmedBounds();
     if (!matrix_.apply(local).intersects(area_))
         return;
     if (isTurned(matrix_) || matrix_.d < 0)

@@ -1,0 +1,66 @@
+#include "drive/Driver.h"
+#include "drive/script.h"
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+platform::runtime::Date parseDate(const std::string& text) {
+    platform::runtime::Date date;
+    char extra = 0;
+    const bool wellFormed = std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &date.year, &date.month, &date.day, &extra) == 3;
+    if (!wellFormed || !(std::chrono::year(date.year) / date.month / date.day).ok())
+        throw std::runtime_error("bad date \"" + text + "\": give YYYY-MM-DD");
+    return date;
+}
+
+bool script(const drive::Driver::Options& options, const std::string& path) {
+    std::ifstream file(path);
+    if (!path.empty() && !file)
+        throw std::runtime_error("cannot read " + path);
+    drive::Driver driver(options);
+    return drive::runScript(driver, path.empty() ? std::cin : file, std::cout);
+}
+
+int run(int argc, char** argv) {
+    drive::Driver::Options options;
+    std::string file;
+    bool succeeded = false;
+
+    CLI::App app("Runs Vorulent without a window, on a virtual clock.", "vorulent-drive");
+    app.require_subcommand(1);
+    app.option_defaults()->take_last();
+    app.add_option_function<std::string>(
+           "--size", [&](const auto& text) { options.size = platform::runtime::parseScreenSize(text); },
+           "Size of the screen")
+        ->type_name("WxH");
+    app.add_option("--seed", options.seed, "Seed of the random source")->capture_default_str();
+    app.add_option_function<std::string>(
+           "--date", [&](const auto& text) { options.date = parseDate(text); }, "Today's date")
+        ->type_name("YYYY-MM-DD");
+
+    auto* scriptCommand = app.add_subcommand("script", "Carry out one command a line, answering each in JSON");
+    scriptCommand->add_option("file", file, "The commands; standard input if left out");
+    scriptCommand->callback([&] { succeeded = script(options, file); });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    }
+    return succeeded ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "vorulent-drive: " << error.what() << '\n';
+        return 1;
+    }
+}
