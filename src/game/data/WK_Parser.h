@@ -14,6 +14,8 @@
 #include "game/data/WK_XMLParser.h"
 #include "platform/Signal.h"
 
+#include <set>
+
 namespace game {
 
 class WK_Status;
@@ -57,21 +59,32 @@ public:
     void resetMap();
     void resetRegion();
     void resetAchievements() const;
+    /// Squads, supports and passives have no working copies. This puts their `newItem` and
+    /// `requirementRegionAchieved` back to what the tables say.
+    void resetItemFlags() const;
 
     /// Records that the world's current region has been won, and opens what follows it.
     void unlockRegionOrMap(bool destroyed) const;
 
 private:
+    struct TableFlags {
+        Unlockable* record;
+        int newItem;
+        bool requirementRegionAchieved;
+    };
+
     void loadLevels();
     void loadTables();
     void loadMaps();
     void assignRaceIds() const;
     void putPlayerProperties() const;
-    void putSquads() const;
-    void putSpells() const;
-    void putPassives() const;
+    void putSquads();
+    void putSpells();
+    void putPassives();
+    void noteTableFlags(Unlockable& record, std::set<std::string>& unlockedNames);
     void unlockMap(const std::string& name) const;
-    void unlockNextRegion(WK_WorldMapXML& map, std::size_t position) const;
+
+    std::vector<TableFlags> tableFlags_;
 };
 
 } // namespace game

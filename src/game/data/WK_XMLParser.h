@@ -11,6 +11,9 @@ class xml_document;
 
 namespace game {
 
+/// The name itself when a clip, a sound or a frame set has it, else the empty text.
+AssetClass findAssetClass(const std::string& name);
+
 /// Reads a table: a root, one element per record, and in it one element per field whose `type` attribute says
 /// how its text is read. `newRecord` is called for each record and gives the fields to fill.
 void readTable(const pugi::xml_document& table, const std::function<Fields()>& newRecord);

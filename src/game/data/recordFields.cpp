@@ -23,7 +23,7 @@ Fields operator+(Fields first, const Fields& second) {
 
 Fields Unlockable::fields() {
     return {FIELD(name),   FIELD(description), FIELD(iconClass), FIELD(requirement), FIELD(requirementRegion),
-            FIELD(locked), FIELD(newItem)};
+            FIELD(locked), FIELD(newItem), FIELD(requirementRegionAchieved)};
 }
 
 Fields WK_CharXML::fields() {

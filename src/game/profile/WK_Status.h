@@ -59,8 +59,17 @@ struct CampaignFlags {
     int onContinueGame = 0;
 };
 
-/// The levels of the ten global upgrades.
+/// The levels of the ten global upgrades, and the highest that can be bought.
 struct UpgradeLevels {
+    static constexpr int lifeSpanMax = 20;
+    static constexpr int speedMax = 20;
+    static constexpr int damageResistanceMax = 99;
+    static constexpr int attackMax = 99;
+    static constexpr int infectionChanceMax = 20;
+    static constexpr int coinMagnetMax = 3;
+    static constexpr int virusDirectionMax = 4;
+    static constexpr int extraVirusMax = 2;
+
     int lifeSpanLevel = 0;
     int speedLevel = 0;
     int damageResistanceLevel = 0;
@@ -111,7 +120,8 @@ public:
     /// The names of a loadout, by race id.
     using Equipment = std::map<int, std::vector<std::string>>;
 
-    static constexpr int extraVirusMax = 2;
+    /// The squads, and the supports, that can be equipped at once.
+    static constexpr std::size_t loadoutSize = 4;
     static constexpr const char* normalCostume = "Normal Costume";
 
     std::string name;
@@ -174,10 +184,8 @@ public:
     Fields fields();
 
 private:
-    void resetSquad() const;
-    void resetSpell() const;
-    void resetPassive();
-    void resetLoadout();
+    /// Takes back the squads, passives and upgrades, and starts the maps and the loadout afresh.
+    void restartCampaign();
 };
 
 } // namespace game

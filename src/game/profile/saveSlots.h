@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 /// The three save slots in local storage. A used slot holds a summary for the slot screen and the progress
 /// record from which the profile is restored.
@@ -31,6 +32,10 @@ std::optional<Summary> summary(const std::string& key);
 
 /// A copy of the slot's progress record; an empty record when it has none.
 nlohmann::json progress(const std::string& key);
+
+/// Says on standard error what was wrong in the save file, and keeps a copy of it as it is now, because the
+/// next save will hold only what could be read.
+void reportDamage(const std::vector<std::string>& faults);
 
 /// When the disk refuses a change, the player is told and the change goes out with the next one.
 void write(const std::string& key, nlohmann::json summary, nlohmann::json progress);
