@@ -71,8 +71,9 @@ void WK_Parser::init() {
 }
 
 void WK_Parser::loadLevels() {
+    // A picture with a frame list beside it is an atlas.
     for (const std::string& path : assets::list("images/"))
-        if (path.ends_with(".png"))
+        if (path.ends_with(".png") && !assets::find("images/" + baseName(path) + ".xml"))
             imageList[baseName(path)] = path;
     for (const std::string& path : assets::list("levels/"))
         levelList.add(baseName(path), std::make_shared<pugi::xml_document>(runtime::loadXml(path)));

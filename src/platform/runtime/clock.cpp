@@ -14,6 +14,13 @@ Signal<>& timeOuts() {
     return signal;
 }
 
+std::tm localTime() {
+    const std::time_t seconds = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
+}
+
 } // namespace
 
 internal::Ticks internal::now() {
@@ -35,10 +42,15 @@ int milliseconds() {
 Date today() {
     if (const auto& date = internal::environment().date)
         return *date;
-    const std::time_t seconds = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&seconds, &local);
+    const std::tm local = localTime();
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+TimeOfDay timeOfDay() {
+    if (internal::environment().date)
+        return {12, 0};
+    const std::tm local = localTime();
+    return {local.tm_hour, local.tm_min};
 }
 
 Handle timeOut(int delay, std::function<void()> action) {

@@ -28,9 +28,16 @@ struct Date {
     bool operator==(const Date&) const = default;
 };
 
+struct TimeOfDay {
+    int hour = 0;
+    int minute = 0;
+};
+
 /// Milliseconds since start-up. The clock stands still within a frame.
 int milliseconds();
 Date today();
+/// Local time. It is noon for as long as the date is a given one.
+TimeOfDay timeOfDay();
 
 /// Calls `action` between frames, once `delay` milliseconds have passed.
 Handle timeOut(int delay, std::function<void()> action);

@@ -2,8 +2,10 @@
 
 #include "platform/runtime/internal/Environment.h"
 
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fmt/core.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -32,7 +34,19 @@ void setAside(const std::string& path) {
     for (int number = 2; exists(aside); ++number)
         aside = path + ".damaged" + std::to_string(number);
     if (std::rename(path.c_str(), aside.c_str()) == 0)
-        runtime::trace("damaged file set aside as " + aside);
+        fmt::print(stderr, "{} cannot be read and has been set aside as {}\n", path, aside);
+}
+
+/// Copying and writing a record go down its levels by recursion, so its depth is bounded.
+std::optional<nlohmann::json> parseRecord(const std::string& text) {
+    constexpr int maxDepth = 64;
+    bool tooDeep = false;
+    const auto checkDepth = [&](int depth, auto, auto&) {
+        tooDeep = tooDeep || depth > maxDepth;
+        return !tooDeep;
+    };
+    auto record = nlohmann::json::parse(text, checkDepth, false);
+    return record.is_object() && !tooDeep ? std::optional(std::move(record)) : std::nullopt;
 }
 
 /// The record in a file. A file that holds none is set aside.
@@ -41,8 +55,7 @@ std::optional<nlohmann::json> readRecord(const std::string& path) {
         return std::nullopt;
     std::ostringstream text;
     text << std::ifstream(path).rdbuf();
-    auto record = nlohmann::json::parse(text.str(), nullptr, false);
-    if (record.is_object())
+    if (auto record = parseRecord(text.str()))
         return record;
     setAside(path);
     return std::nullopt;
@@ -66,12 +79,15 @@ bool writeAndSync(const std::string& path, std::string_view bytes) {
     return close(file) == 0 && written;
 }
 
+/// On failure `errno` holds the reason.
 bool replaceFile(const std::string& path, const nlohmann::json& record) {
     const std::string temporary = path + ".tmp";
     const std::string text = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (writeAndSync(temporary, text) && std::rename(temporary.c_str(), path.c_str()) == 0)
         return true;
+    const int reason = errno;
     unlink(temporary.c_str());
+    errno = reason;
     return false;
 }
 
@@ -103,7 +119,7 @@ bool save(std::string_view name, const nlohmann::json& record) {
     const std::string path = pathOf(name);
     const auto previous = readRecord(path);
     if ((previous && !replaceFile(backupOf(path), *previous)) || !replaceFile(path, record)) {
-        runtime::trace("cannot write " + path);
+        fmt::print(stderr, "Cannot write {}: {}\n", path, error ? error.message() : std::strerror(errno));
         return false;
     }
     // The very first record is its own last good copy.
