@@ -11,7 +11,7 @@ constexpr Rgb light = 0xF6F0E0;
 
 } // namespace
 
-Grid::Grid(double width, double height) : box_{0, 0, width, height} {
+Grid::Grid(const Rect& box) : box_(box) {
     setColumns({});
 }
 

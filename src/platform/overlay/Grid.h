@@ -7,7 +7,7 @@ namespace platform::overlay {
 /// A ruled table under a row of column heads.
 class Grid : public Node {
 public:
-    Grid(double width, double height);
+    explicit Grid(const Rect& box);
 
     /// The columns share the width equally.
     void setColumns(const std::vector<std::string>& heads);

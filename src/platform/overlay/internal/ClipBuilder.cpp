@@ -120,7 +120,7 @@ void ClipBuilder::buildChildren(Clip& clip, pugi::xml_node element) {
         else if (kind == "scrollbar")
             node = buildScrollBar(child, clip);
         else if (kind == "grid")
-            node = std::make_shared<Grid>(number(child, "width"), number(child, "height"));
+            node = std::make_shared<Grid>(rectangle(child, "bounds").value());
         else
             continue;
         place(*node, child);
