@@ -5,8 +5,8 @@ set -euo pipefail
 PATH=$1:$PATH
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-export XDG_DATA_HOME=$home XDG_CONFIG_HOME=$home XDG_RUNTIME_DIR=$home
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_DATA_HOME=$home XDG_CONFIG_HOME=$home
+unset XDG_RUNTIME_DIR DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 refuses() {
   local reason=$1 output

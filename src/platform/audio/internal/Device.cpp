@@ -1,5 +1,7 @@
 #include "platform/audio/internal/Device.h"
 
+#include "platform/runtime/internal/QuietErrors.h"
+
 #include <SDL_mixer.h>
 #include <fmt/core.h>
 
@@ -12,6 +14,11 @@ constexpr int anyGroup = -1;
 
 Device* openDevice = nullptr;
 
+bool openMixer() {
+    const runtime::internal::QuietErrors quiet;
+    return Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, channelCount, samplesPerBuffer, nullptr, 0) == 0;
+}
+
 int freeOrOldestVoice() {
     const int voice = Mix_GroupAvailable(anyGroup);
     return voice >= 0 ? voice : Mix_GroupOldest(anyGroup);
@@ -20,7 +27,7 @@ int freeOrOldestVoice() {
 } // namespace
 
 std::unique_ptr<Device> Device::open() {
-    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, channelCount, samplesPerBuffer, nullptr, 0) != 0) {
+    if (!openMixer()) {
         fmt::print(stderr, "vorulent: no sound device, so the game will be silent ({})\n", Mix_GetError());
         return nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/audio/internal/Device.h"
 #include "platform/runtime/internal/Environment.h"
+#include "platform/runtime/internal/QuietErrors.h"
 #include "platform/runtime/internal/graphics.h"
 
 #include <SDL.h>
@@ -13,6 +14,7 @@ namespace {
 
 /// With no display SDL falls back on drivers that show nothing; those count only when asked for by name.
 bool hasDisplay() {
+    const QuietErrors quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -84,11 +86,15 @@ Window::Window(const Application::Options& options) {
 
     const Size size = options.fullscreen ? desktopSize(options.size) : options.size;
     environment().screen = size;
+    // Making the renderer can replace the system's window, so it is shown only afterwards.
+    const Uint32 flags =
+        SDL_WINDOW_HIDDEN | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                               size.height, options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
+                               size.height, flags);
     if (!window_)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     createRenderer(window_);
+    SDL_ShowWindow(window_);
     sound_ = audio::internal::Device::open();
 }
 
