@@ -14,14 +14,20 @@ namespace {
 using nlohmann::json;
 using testing::HasSubstr;
 
+std::shared_ptr<platform::overlay::TextField> addEditableField() {
+    auto field = platform::overlay::TextField::create({.overflow = platform::overlay::Overflow::shrink});
+    field->editable = true;
+    platform::overlay::stage().addChild(field);
+    return field;
+}
+
 /// The started game, with a field of the test's own on top.
 class Script : public testing::Test {
 protected:
     Script() {
         driver.until([this] { return driver.hasLoaded(); }, "start-up");
+        field = addEditableField();
         field->name = "field";
-        field->editable = true;
-        platform::overlay::stage().addChild(field);
     }
 
     json answerTo(const std::string& commands) {
@@ -36,11 +42,12 @@ protected:
     }
 
     Driver driver;
-    std::shared_ptr<platform::overlay::TextField> field = platform::overlay::TextField::create();
+    std::shared_ptr<platform::overlay::TextField> field;
 };
 
 TEST_F(Script, TypesIntoAFieldAndDumpsIt) {
-    EXPECT_EQ(answerTo("press field\ntype Mad  Cow!\n\n# a remark\nkey backspace\nexpect field Mad  Cow"), (json{{"ok", true}}));
+    EXPECT_EQ(answerTo("press field\ntype Mad  Cow!\n\n# a remark\nkey backspace\nexpect field Mad  Cow"),
+              (json{{"ok", true}}));
     const json dump = answerTo("dump");
     EXPECT_TRUE(dump["profile"]["gold"].is_number());
     EXPECT_EQ(dump["overlay"].back()["path"], "field");
@@ -49,7 +56,8 @@ TEST_F(Script, TypesIntoAFieldAndDumpsIt) {
 
 TEST_F(Script, FingersWaitForTheNextFrameAndArriveTogether) {
     std::vector<std::size_t> events;
-    const auto listener = platform::display::stage().onTouch.connect([&](const auto& event) { events.push_back(event.touches.size()); });
+    const auto listener =
+        platform::display::stage().onTouch.connect([&](const auto& event) { events.push_back(event.touches.size()); });
     answerTo("down 0 300 300\ndown 1 400 300");
     EXPECT_TRUE(events.empty());
     answerTo("step 1\nmove 0 310 300\nmove 1 410 300\nstep 1\nup 0\nup 1\nstep 1\ntap 300 300");
@@ -76,9 +84,8 @@ TEST_F(Script, SaysWhyACommandFailed) {
 }
 
 TEST_F(Script, PressFailsOnWhatIsCoveredOrOffScreen) {
-    const auto cover = platform::overlay::TextField::create();
-    cover->editable = true;
-    platform::overlay::stage().addChild(cover);
+    EXPECT_EQ(answerTo("press field")["ok"], true);
+    addEditableField();
     EXPECT_EQ(answerTo("press field")["ok"], false);
     field->x = -500;
     EXPECT_EQ(answerTo("press field")["ok"], false);
