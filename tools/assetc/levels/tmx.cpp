@@ -66,7 +66,7 @@ void addLayers(pugi::xml_node map, const Level& level, const TileLayers& layers)
             map, "layer",
             {{"name", names[index]}, {"width", to_string(level.width)}, {"height", to_string(level.height)}});
         addElement(layer, "data", {{"encoding", "base64"}, {"compression", "zlib"}}).text() =
-            base64(deflated(layers[index])).c_str();
+            layerData(layers[index]).c_str();
     }
 }
 
@@ -91,6 +91,10 @@ void addQuota(pugi::xml_node map, const Level& level) {
 }
 
 } // namespace
+
+std::string layerData(const std::vector<int>& gids) {
+    return base64(deflated(gids));
+}
 
 std::string tmxText(const Level& level, const TileLayers& layers) {
     pugi::xml_document document;
