@@ -46,6 +46,8 @@ Part readPart(const SourceLine& line) {
                                                      {"head", Joint::head},
                                                      {"hand", Joint::hand},
                                                      {"offhand", Joint::offhand}};
+    if (line.children.empty())
+        line.fail("a part needs a grid");
     Part part;
     part.source = &line;
     part.joint = lookUp(joints, line.word(2), "joint", line);
@@ -102,6 +104,8 @@ void applyToPose(Pose& pose, const SourceLine& line) {
             pose.view = lookUp(views, line.word(next++), "view", line);
         else if (key == "fire")
             pose.fire = true;
+        else if (key == "drop")
+            pose.emptyHanded = true;
         else if (key != "rest")
             *lookUp(reaches, key, "pose setting", line) = {number(), number(), number()};
     }
@@ -135,7 +139,6 @@ private:
         character.rig = readRig(named("rig", line.word(2), line));
         character.poses = readPoses(line);
         character.colours = readColours(line);
-        character.previewed = findChild(line, "preview") != nullptr;
 
         const SourceLine& worn = child(line, "parts");
         character.parts = character.rig.parts;

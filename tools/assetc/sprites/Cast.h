@@ -60,6 +60,9 @@ struct Pose {
     std::string mood;
     /// Shows the muzzle flashes and trails that are drawn into held parts.
     bool fire = false;
+    /// The main hand has thrown or dropped what it held.
+    bool emptyHanded = false;
+    /// Shown from this side in every strip.
     std::optional<View> view;
 };
 
@@ -71,8 +74,6 @@ struct Character {
     std::vector<std::string> parts;
     /// What each letter of a grid stands for.
     std::map<char, Colour> colours;
-    /// The menus show this character too.
-    bool previewed = false;
     const SourceLine* source = nullptr;
 };
 

@@ -10,6 +10,11 @@ namespace {
 /// How far a drawing may overhang its set's full size.
 constexpr int overhang = 80;
 
+bool touchesEdge(const Area& area, const Picture& picture) {
+    return area.x == 0 || area.y == 0 || area.x + area.width == picture.width() ||
+           area.y + area.height == picture.height();
+}
+
 } // namespace
 
 SpriteSources::SpriteSources(std::vector<SourceLine> lines, const Palette& palette)
@@ -50,7 +55,10 @@ FrameSet SpriteSources::drawSet(const SourceLine& line) const {
     for (int frame = 0; frame < frames; ++frame) {
         canvas.variables["t"] = std::to_string(frame);
         const Picture picture = painter_.draw(line.children, canvas);
-        set.frames.push_back(cutFrame(picture, paintedBox(picture, full), full));
+        const Area painted = paintedBox(picture, full);
+        if (touchesEdge(painted, picture))
+            line.fail(fmt::format("frame {} overhangs the set's size by {} pixels or more", frame + 1, overhang));
+        set.frames.push_back(cutFrame(picture, painted, full));
     }
     return set;
 }

@@ -205,6 +205,8 @@ private:
     }
 
     Dots held(Limb limb) const {
+        if (limb == mainLimb && pose_.emptyHanded)
+            return {};
         Dots layer;
         for (const Part* part : partsOn(limb == mainLimb ? Joint::hand : Joint::offhand))
             paintPart(layer, *part, {-part->x - 1, -part->y - 1});
