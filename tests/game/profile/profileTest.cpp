@@ -1,0 +1,225 @@
+#include "game/profile/saveSlots.h"
+#include "platform/storage/storage.h"
+#include "support/LoadedGame.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Profile : public LoadedGame {
+protected:
+    Profile() { WK_World::savedIndex = "local0"; }
+
+    static WK_SquadXML& brute() { return *world().allSquads.find("Brute"); }
+    static fs::path savePath() { return storage::pathOf("Vorulent2"); }
+
+    static void makeProgressOfEveryKind() {
+        profile().name = "Ada";
+        profile().gold = 1234.5;
+        profile().totalGold = 9000;
+        profile().collectedGold = 7;
+        profile().days = profile().attackLevel = profile().bestEndlessWave = 5;
+        profile().armyTutorialDone = 1;
+        profile().fbDone = profile().twitterDone = profile().reporterKilled = true;
+        profile().autoShowLabChecked = false;
+        profile().unitLevelList["Brute"] = 2;
+        profile().spellQuantity["Trap"] = 3;
+        profile().totalKilledSquads["Granny"] = 40;
+        profile().unlockedCostume.emplace_back("Chef Costume");
+        brute().locked = world().allSquads.find("Zombies")->locked = world().allSpells.find("Trap")->locked = 0;
+        brute().newItem = 1;
+        brute().requirementRegionAchieved = true;
+        world().playerSquad = {world().allSquads.find("Brute"), nullptr, world().allSquads.find("Zombies")};
+        world().playerSpell = {world().allSpells[0], world().allSpells.find("Trap")};
+        world().allAchievements[3]->achieved = true;
+        map("Europe").locked = false;
+        map("Asia").destroyed = true;
+        region("Seoul").locked = false;
+        region("Seoul").completed = region("Seoul").destroyed = region("Seoul").achievements[2].achieved = true;
+    }
+
+    static void expectProgressOfEveryKind() {
+        const WK_Status& is = profile();
+        EXPECT_EQ(std::tuple(is.name, is.totalGold, is.days, is.attackLevel, is.armyTutorialDone),
+                  std::tuple("Ada", 9000, 5, 5, 1));
+        EXPECT_TRUE(is.fbDone && is.reporterKilled && !is.crestwoldFbDone && !is.autoShowLabChecked);
+        EXPECT_EQ(is.unitLevelList, (NameCounts{{"Brute", 2}}));
+        EXPECT_EQ(is.spellQuantity, (NameCounts{{"Trap", 3}}));
+        EXPECT_EQ(is.totalKilledSquads.get("Granny"), 40);
+        EXPECT_THAT(is.unlockedCostume, ElementsAre("Normal Costume", "Chef Costume"));
+        EXPECT_TRUE(!brute().locked && brute().newItem && brute().requirementRegionAchieved);
+        EXPECT_THAT(namesOf(world().playerSquad), ElementsAre("Brute", "Zombies"));
+        EXPECT_THAT(namesOf(world().playerSpell), ElementsAre("Virus", "Trap"));
+        EXPECT_TRUE(world().allAchievements[3]->achieved && !world().allAchievements[2]->achieved);
+        EXPECT_TRUE(!map("Europe").locked && map("Asia").destroyed && map("Africa").locked);
+        const WK_RegionMapXML& seoul = region("Seoul");
+        EXPECT_TRUE(!seoul.locked && seoul.completed && seoul.destroyed && region("Tokyo").locked);
+        EXPECT_TRUE(seoul.achievements[2].achieved && !seoul.achievements[1].achieved);
+    }
+
+    static std::string contentsOf(const fs::path& path) {
+        std::ifstream file(path);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    static std::vector<std::string> filesKept() {
+        std::vector<std::string> contents;
+        for (const auto& file : fs::directory_iterator(savePath().parent_path()))
+            contents.push_back(contentsOf(file.path()));
+        return contents;
+    }
+
+    /// Gives what loading and saving the first slot print on standard error.
+    static std::string loadAndSave(const std::string& file) {
+        fs::create_directories(savePath().parent_path());
+        std::ofstream(savePath()) << file;
+        testing::internal::CaptureStderr();
+        profile().loadGame("local0");
+        profile().saveGame();
+        return testing::internal::GetCapturedStderr();
+    }
+};
+
+TEST_F(Profile, ALevelStartsCleanAndFoldsIntoTheTotals) {
+    profile().extraVirus = 2;
+    for (const int captured : {2, -1}) {
+        profile().reset();
+        profile().collectedGold += 30;
+        profile().counterBuildingCaptured += captured;
+        profile().killedSquads["Granny"] += 4;
+        profile().calculateTotal();
+    }
+    EXPECT_EQ(profile().spellQuantity.get("Virus"), 3);
+    EXPECT_EQ(profile().totalGold, 60);
+    EXPECT_EQ(profile().totalBuildingCaptured, 2);
+    EXPECT_EQ(profile().totalKilledSquads.get("Granny"), 8);
+}
+
+TEST_F(Profile, UpgradesReplaceTheBonusesOfPassives) {
+    profile().bonusSpeed = 99;
+    profile().speedLevel = 4;
+    profile().lifeSpanLevel = 2;
+    profile().penetrateWall = 1;
+    profile().calculateBonus();
+    EXPECT_EQ(std::tuple(profile().bonusSpeed, profile().bonusLifeSpan, profile().totalUpgrades),
+              std::tuple(12, 1.5, 7));
+}
+
+TEST_F(Profile, AHarderReplayKeepsGoldSupportsAndAchievements) {
+    makeProgressOfEveryKind();
+    profile().newGamePlus();
+    EXPECT_EQ(profile().gold, 3234.5);
+    EXPECT_EQ(std::tuple(profile().totalFinishedTheGame, profile().days, profile().attackLevel), std::tuple(1, 1, 0));
+    EXPECT_TRUE(brute().locked && profile().unitLevelList.empty() && world().playerSquad.empty());
+    EXPECT_THAT(namesOf(world().playerSpell), ElementsAre("Virus", "Grenade", "Trap"));
+    EXPECT_EQ(profile().spellQuantity.get("Trap"), 3);
+    EXPECT_TRUE(world().allAchievements[3]->achieved);
+    EXPECT_FALSE(region("Seoul").completed || region("Seoul").achievements[2].achieved || map("Asia").destroyed);
+}
+
+TEST_F(Profile, EachSlotKeepsItsOwnProgress) {
+    makeProgressOfEveryKind();
+    profile().saveGame();
+
+    WK_World::savedIndex = "local2";
+    profile().newGame();
+    profile().saveGame();
+    EXPECT_FALSE(saveSlots::summary("local1"));
+
+    profile().loadGame("local0");
+    expectProgressOfEveryKind();
+    EXPECT_EQ(profile().gold, 1234.5);
+
+    profile().loadGame("local2");
+    EXPECT_TRUE(brute().locked && !brute().newItem && !brute().requirementRegionAchieved);
+    EXPECT_FALSE(region("Seoul").achievements[2].achieved || world().allAchievements[3]->achieved);
+    EXPECT_EQ(profile().gold, profile().initialGold);
+
+    WK_Status::deleteGame("local2");
+    EXPECT_FALSE(saveSlots::summary("local2"));
+    EXPECT_EQ(saveSlots::summary("local0")->gold, 1234.5);
+}
+
+TEST_F(Profile, AnyNameComesBackAsItWas) {
+    for (const std::string name : {"", "  two  blanks ", R"("quoted" \ 'too')", "<b>&amp;</b>", "Жора 零 🧟"}) {
+        profile().name = name;
+        profile().saveGame();
+        profile().name = "another";
+        profile().loadGame("local0");
+        EXPECT_EQ(profile().name, name);
+    }
+}
+
+TEST_F(Profile, AnEndlessRunSavesOnlyItsGoldAndItsBestWave) {
+    makeProgressOfEveryKind();
+    profile().saveGame();
+    profile().resetEndless();
+    EXPECT_THAT(world().playerSquad, IsEmpty());
+    EXPECT_THAT(namesOf(world().playerSpell), ElementsAre("Virus"));
+
+    profile().saveGameGold(2000, 10);
+    profile().saveGameGold(2500, 7);
+    profile().loadGame("local0");
+    expectProgressOfEveryKind();
+    EXPECT_EQ(profile().gold, 2500);
+    EXPECT_EQ(profile().bestEndlessWave, 9);
+}
+
+TEST_F(Profile, AFailedWriteIsAnnouncedAndMadeUpForByTheNext) {
+    profile().saveGame();
+    const std::string before = contentsOf(savePath());
+    const fs::path obstacle = savePath().string() + ".tmp";
+    fs::create_directory(obstacle);
+
+    profile().gold = 777;
+    testing::internal::CaptureStderr();
+    profile().saveGame();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Is a directory"));
+    EXPECT_EQ(contentsOf(savePath()), before);
+    EXPECT_THAT(bannersShown(), ElementsAre("Could not save the game"));
+
+    fs::remove(obstacle);
+    WK_World::savedIndex = "local1";
+    profile().saveGame();
+    EXPECT_EQ(json::parse(contentsOf(savePath()))["local0"]["data"]["gold"], 777);
+}
+
+TEST_F(Profile, ADamagedFileIsReportedAndNeverLost) {
+    const std::string bottomless = R"({"local0":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    for (const std::string& file :
+         Names{R"({"local0":{"saved":1,"pro)", "not json", "[1]", bottomless, R"({"local0":7})",
+               R"({"local0":{"data":"x","profile":[]}})", R"({"local0":{"data":{"undead":{"regions":3}}}})"}) {
+        EXPECT_THAT(loadAndSave(file), HasSubstr("Vorulent2.json")) << file.substr(0, 60);
+        EXPECT_TRUE(std::ranges::count(filesKept(), file) > 0) << file.substr(0, 60);
+    }
+}
+
+TEST_F(Profile, WhatCanBeReadOfADamagedSlotIsUsed) {
+    const std::string errors = loadAndSave(R"({"local0":{"saved":"yes","profile":{"name":"Ada","hours":1e99},"data":{
+        "gold":1e300,"days":"many","totalKills":12,"speedLevel":4000000000,"attackLevel":-3,"difficulty":"odd",
+        "unlockedCostume":[4,"Chef Costume"],"undead":{"unitLevelList":{"Brute":70,"Zombies":[]},
+        "allSquads":{"Brute":{"unlocked":1},"Zombies":5,"Gone":{"unlocked":1}},
+        "squads":[null,["Gone","Brute","Brute","Granny",{}]],"spells":[0,["Trap"]]}}}})");
+    EXPECT_THAT(errors, HasSubstr("/local0/data/days is not a number"));
+    const WK_Status& is = profile();
+    EXPECT_EQ(std::tuple(is.name, is.days, is.totalKills, is.speedLevel, is.attackLevel),
+              std::tuple("Ada", 1, 12, WK_Status::speedMax, 0));
+    EXPECT_LE(is.gold, 1e15);
+    EXPECT_EQ(is.unitLevelList, (NameCounts{{"Brute", brute().maxLevel}}));
+    EXPECT_EQ(brute().locked, 0);
+    EXPECT_THAT(namesOf(world().playerSquad), ElementsAre("Brute"));
+    EXPECT_THAT(namesOf(world().playerSpell), ElementsAre("Virus", "Trap"));
+    EXPECT_THAT(loadAndSave(contentsOf(savePath())), IsEmpty());
+}
+
+} // namespace
+} // namespace game
