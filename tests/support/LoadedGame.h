@@ -1,26 +1,17 @@
 #pragma once
 
-#include "game/core/WK_World.h"
 #include "game/data/WK_Parser.h"
 #include "game/profile/WK_Status.h"
-#include "platform/overlay/TextField.h"
-#include "platform/overlay/inspection.h"
-#include "platform/runtime/Application.h"
-
-#include <gmock/gmock.h>
+#include "support/GameTest.h"
 
 namespace game {
 
-/// The shipped tables and levels with a new profile, and no screen.
-class LoadedGame : public testing::Test {
+/// The game with a new profile, for tests of its tables and its progress.
+class LoadedGame : public GameTest {
 protected:
     using Names = std::vector<std::string>;
 
-    LoadedGame() {
-        world().parser = std::make_shared<WK_Parser>();
-        parser().init();
-        profile().newGame();
-    }
+    LoadedGame() { profile().newGame(); }
 
     static WK_Parser& parser() { return *world().parser; }
     static WK_Status& profile() { return *world().playerStatus; }
@@ -40,16 +31,14 @@ protected:
         Names texts;
         bool wasShown = false;
         for (int frame = 0; frame < longestWait; ++frame) {
-            application.step();
-            const auto* text = dynamic_cast<overlay::TextField*>(overlay::findInstance("Popup/info"));
-            if (text && (!wasShown || texts.back() != text->text()))
-                texts.push_back(text->text());
-            wasShown = text != nullptr;
+            step();
+            const bool isShown = shows("Popup/info");
+            if (isShown && (!wasShown || texts.back() != text("Popup/info")))
+                texts.push_back(text("Popup/info"));
+            wasShown = isShown;
         }
         return texts;
     }
-
-    platform::runtime::Application application;
 };
 
 } // namespace game
