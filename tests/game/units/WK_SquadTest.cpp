@@ -87,6 +87,7 @@ TEST_F(Squad, TheFirstFollowerInheritsLeadershipAndOrders) {
     leader->nearestTarget = quarry;
     leader->forceATarget = true;
     leader->targetedPosition = Point{400, 200};
+    leader->state = nullptr;
     kill(*leader);
     WK_Squad::servePathRequests();
     EXPECT_EQ(squad->squadLeader, heir);

@@ -237,7 +237,7 @@ TEST_F(Character, AHealersHitOnlyHeals) {
 }
 
 TEST_F(Character, AKillPaysAndCountsTheSquadWithItsLastMember) {
-    const auto squad = muster({define("Guard", {{"goldGained", "50"}}), define("Guard")}, Side::enemy);
+    const auto squad = muster({define("Captain", {{"goldGained", "50"}}), define("Guard")}, Side::enemy);
     const UnitList members = squad->squadArray;
     members[1]->takeDamageBySpellName = "Meteor";
     kill(*members[1]);
