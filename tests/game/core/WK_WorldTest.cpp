@@ -11,7 +11,6 @@ namespace game {
 namespace {
 
 using testing::Contains;
-using testing::Not;
 
 struct Stopwatch : WK_GameState {
     void update(int elapsedTime) override {
@@ -177,24 +176,26 @@ TEST_F(World, BattleSoundsHaveABudgetForEachSecond) {
 }
 
 TEST_F(World, ThePreferredAtlasWinsAndTheCacheKeepsItsChoiceForTheLevel) {
-    const std::string_view frameList = assets::get("images/Char_Christmas.xml");
-    display::Frames plain;
-    std::string name;
-    for (auto at = frameList.find("name=\""); plain.empty(); at = frameList.find("name=\"", at + 1)) {
-        ASSERT_NE(at, frameList.npos) << "no frame is in both atlases";
-        name = frameList.substr(at + 6, frameList.find('"', at + 6) - at - 6);
-        WK_TextureManager::useTextureNumber = WK_TextureManager::christmasAtlas;
-        const display::Frames festive = WK_TextureManager::getTextures(name);
-        WK_TextureManager::useTextureNumber = WK_TextureManager::mainAtlas;
-        if (WK_TextureManager::getTextures(name) != festive)
-            plain = WK_TextureDataArray::getFrames(name);
-    }
+    const auto frame = [](const std::string& name, const std::string& width) {
+        return "<frame name='" + name + "' x='0' y='0' height='1' fullHeight='1' width='" + width + "' fullWidth='" +
+               width + "'/>";
+    };
+    static std::string pack;
+    assets::appendToPack(pack, "images/allAssets.xml",
+                         "<atlas>" + frame("hat1", "1") + frame("car1", "3") + "</atlas>");
+    assets::appendToPack(pack, "images/Char_Christmas.xml", "<atlas>" + frame("hat1", "2") + "</atlas>");
+    assets::mount(pack);
+    WK_TextureManager::initTexture();
+    const auto widthOf = [](const char* name) { return WK_TextureDataArray::getFirstFrame(name).width(); };
+
+    WK_TextureManager::useTextureNumber = WK_TextureManager::mainAtlas;
+    EXPECT_EQ(widthOf("hat"), 1);
     WK_TextureManager::useTextureNumber = WK_TextureManager::christmasAtlas;
-    EXPECT_EQ(WK_TextureDataArray::getFrames(name), plain);
+    EXPECT_EQ(widthOf("hat"), 1);
     WK_TextureDataArray::disposeAll();
-    EXPECT_NE(WK_TextureDataArray::getFrames(name), plain);
-    EXPECT_THAT(WK_TextureManager::getTextures("fxCoin"), Not(testing::IsEmpty()));
-    EXPECT_THAT(WK_TextureManager::getTextures("no such frames"), testing::IsEmpty());
+    EXPECT_EQ(widthOf("hat"), 2);
+    EXPECT_EQ(widthOf("car"), 3);
+    EXPECT_EQ(widthOf("nothing"), 0);
 }
 
 struct December : GameTest {
