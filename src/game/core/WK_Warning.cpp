@@ -21,6 +21,7 @@ public:
 
     void open(std::string_view text, bool withOk, bool withCancel, WK_Warning::Command command) {
         command_ = std::move(command);
+        clip_->gotoAndStop(withCancel ? "question" : "notice");
         clip_->text("content").setText(text);
         clip_->node("okButton").visible = withOk;
         clip_->node("cancelButton").visible = withCancel;

@@ -1,6 +1,7 @@
 #include "platform/overlay/Graphics.h"
 
 #include "platform/overlay/internal/Artwork.h"
+#include "platform/overlay/internal/Canvas.h"
 
 namespace platform::overlay {
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/overlay/internal/Artwork.h"
 
 #include "platform/overlay/Stage.h"
+#include "platform/overlay/internal/Canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/overlay/internal/Canvas.h"
 #include "platform/overlay/internal/DrawList.h"
+
+using cairo_t = struct _cairo;
 
 namespace platform::overlay {
 

@@ -1,5 +1,6 @@
 #include "platform/overlay/internal/Shape.h"
 
+#include "platform/overlay/internal/Canvas.h"
 #include "platform/overlay/internal/svg.h"
 #include "platform/runtime/assets.h"
 

@@ -1,5 +1,7 @@
 #include "platform/overlay/internal/TextLayout.h"
 
+#include "platform/overlay/internal/Canvas.h"
+
 #include <pango/pangocairo.h>
 
 namespace platform::overlay {
@@ -90,7 +92,8 @@ void TextLayout::breakLines() {
         PangoRectangle logical;
         pango_layout_line_get_extents(line, nullptr, &logical);
         const double size = largestSizeIn(*line);
-        lines_.push_back({line, pango_units_to_double(logical.width), height_ + size * (lineHeight + capitalHeight) / 2});
+        lines_.push_back(
+            {line, pango_units_to_double(logical.width), height_ + size * (lineHeight + capitalHeight) / 2});
         width_ = std::max(width_, lines_.back().width);
         height_ += size * lineHeight;
     }
@@ -127,8 +130,8 @@ Point TextLayout::originOf(const Line& line) const {
 
 Rect TextLayout::caret() const {
     const Point origin = originOf(lines_.back());
-    return Matrix{scale_, 0, 0, scale_}.apply(Rect{origin.x + lines_.back().width + 1, origin.y - style_.size * 0.85,
-                                                   style_.size / 12, style_.size});
+    return Matrix{scale_, 0, 0, scale_}.apply(
+        Rect{origin.x + lines_.back().width + 1, origin.y - style_.size * 0.85, style_.size / 12, style_.size});
 }
 
 Rect TextLayout::extent() const {

@@ -1,0 +1,234 @@
+#include "platform/overlay/Stage.h"
+#include "platform/overlay/inspection.h"
+#include "platform/overlay/internal/Artwork.h"
+#include "platform/runtime/Application.h"
+
+#include <gmock/gmock.h>
+
+namespace platform::overlay {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Overlay : public testing::Test {
+protected:
+    /// A named clip holding one filled rectangle.
+    Clip& box(Node& parent, const std::string& name, const Rect& rect, Rgb colour = 0xFF0000) {
+        const auto clip = Clip::create();
+        const auto fill = Graphics::create();
+        fill->beginFill(colour);
+        fill->drawRect({0, 0, rect.width, rect.height});
+        clip->addChild(fill);
+        clip->name = name;
+        clip->moveTo({rect.x, rect.y});
+        parent.addChild(clip);
+        return *clip;
+    }
+
+    void record(Node& node, PointerSignal Node::*signal, const std::string& entry) {
+        listeners += (node.*signal).connect([this, entry](PointerEvent&) { heard.push_back(entry); });
+    }
+
+    std::vector<std::string> tap(Point down, Point up) {
+        heard.clear();
+        stage().pointerDown(down);
+        stage().pointerUp(up);
+        return heard;
+    }
+    std::vector<std::string> tap(Point point) { return tap(point, point); }
+    Rgb colourAt(int x, int y) { return application.screenshot().at(x, y) & 0xFFFFFF; }
+
+    runtime::Application application{{.size = {480, 320}}};
+    std::vector<std::string> heard;
+    Handles listeners;
+};
+
+TEST_F(Overlay, EventsBubbleFromTheTargetAndALiftedFingerLeaves) {
+    Clip& panel = box(stage(), "panel", {10, 10, 100, 100});
+    Clip& button = box(panel, "button", {10, 10, 20, 20});
+    record(stage(), &Node::onPress, "stage");
+    record(panel, &Node::onPress, "panel");
+    record(button, &Node::onPress, "first");
+    record(button, &Node::onPress, "second");
+    record(button, &Node::onRelease, "release");
+    record(button, &Node::onClick, "click");
+    record(button, &Node::onLeave, "leave");
+
+    EXPECT_THAT(tap({25, 25}), ElementsAre("first", "second", "panel", "stage", "release", "click", "leave"));
+    EXPECT_THAT(tap({25, 25}, {80, 80}), ElementsAre("first", "second", "panel", "stage", "leave"));
+    EXPECT_THAT(tap({80, 80}, {25, 25}), ElementsAre("panel", "stage", "release", "leave"));
+    EXPECT_THAT(tap({300, 300}), ElementsAre("stage"));
+
+    listeners += button.onPress.connect([](PointerEvent& event) { event.stopPropagation(); });
+    EXPECT_THAT(tap({25, 25}, {300, 300}), ElementsAre("first", "second", "leave"));
+}
+
+TEST_F(Overlay, AHandlerMayDestroyTheNodesThatTheEventIsPassingThrough) {
+    Clip& panel = box(stage(), "panel", {0, 0, 100, 100});
+    const std::weak_ptr<Clip> watched = panel.shared();
+    listeners += box(panel, "close", {0, 0, 20, 20}).onPress.connect([&](auto&) { panel.removeFromParent(); });
+    record(panel, &Node::onPress, "panel");
+    EXPECT_THAT(tap({5, 5}), ElementsAre("panel"));
+    EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(Overlay, AClipAndItsChildrenRefusePressesSeparately) {
+    Clip& below = box(stage(), "below", {0, 0, 50, 50});
+    Clip& above = box(stage(), "above", {0, 0, 50, 50});
+    Node* fill = above.children().front().get();
+    Node* fillBelow = below.children().front().get();
+    for (const auto& [self, children, target] : std::vector<std::tuple<bool, bool, Node*>>{
+             {true, true, fill}, {false, true, fill}, {true, false, &above}, {false, false, fillBelow}}) {
+        above.takesPresses = self;
+        above.childrenTakePresses = children;
+        EXPECT_EQ(stage().targetAt({5, 5}), target) << self << children;
+    }
+}
+
+TEST_F(Overlay, ALabelLetsPressesThroughToTheButtonBeneathIt) {
+    record(box(stage(), "button", {0, 0, 50, 50}), &Node::onPress, "button");
+    const auto label = TextField::create();
+    label->setText("Play");
+    stage().addChild(label);
+    EXPECT_THAT(tap({5, 5}), ElementsAre("button"));
+}
+
+TEST_F(Overlay, BlockedInputDeliversNoPressClickOrEnter) {
+    const auto field = TextField::create({.overflow = Overflow::shrink});
+    field->editable = true;
+    stage().addChild(field);
+    record(*field, &Node::onPress, "press");
+    record(*field, &Node::onClick, "click");
+    listeners += field->onEnter.connect([&] { heard.emplace_back("enter"); });
+    tap({5, 5});
+    stage().pressEnter();
+    EXPECT_THAT(heard, ElementsAre("press", "click", "enter"));
+
+    stage().inputBlocked = true;
+    tap({5, 5});
+    stage().pressEnter();
+    stage().pointerDown({5, 5});
+    stage().inputBlocked = false;
+    stage().pointerUp({5, 5});
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(Overlay, TypingCountsAndErasesWholeCharacters) {
+    const auto field = TextField::create({.overflow = Overflow::shrink});
+    field->editable = true;
+    field->maxLength = 3;
+    stage().addChild(field);
+    stage().typeText("no focus");
+    tap({5, 5});
+    stage().typeText("<\né日本");
+    EXPECT_EQ(field->text(), "<é日");
+    stage().pressBackspace();
+    EXPECT_EQ(field->text(), "<é");
+
+    field->visible = false;
+    stage().pressBackspace();
+    EXPECT_EQ(field->text(), "<é");
+}
+
+TEST_F(Overlay, OnlyHtmlIsReadAsMarkup) {
+    const auto field = TextField::create();
+    for (const auto& [html, text] : std::vector<std::pair<std::string, std::string>>{
+             {"<b>a</b><BR/>b<font color='#00FF00' size=\"9\">c</font>", "a\nbc"},
+             {"1 < 2 &amp; 3 &#233; &what; <u>x", "1 < 2 & 3 é &what; x"},
+             {"</b></font>a<b", "a<b"}}) {
+        field->setHtml(html);
+        EXPECT_EQ(field->text(), text);
+        field->setText(html);
+        EXPECT_EQ(field->text(), html);
+    }
+
+    field->setHtml("<font color='#00FF00' size='40'>█</font>");
+    stage().addChild(field);
+    EXPECT_EQ(colourAt(12, 24), 0x00FF00u);
+    EXPECT_GT(field->textHeight(), 40);
+}
+
+TEST_F(Overlay, TextGrowsItsFieldOrShrinksIntoIt) {
+    const auto growing = TextField::create({.wrap = true}, 60);
+    growing->setText("one");
+    const double oneLine = growing->height();
+    growing->setText("several words that wrap");
+    EXPECT_DOUBLE_EQ(growing->height(), 3 * oneLine);
+    growing->setWidth(200);
+    EXPECT_DOUBLE_EQ(growing->height(), oneLine);
+
+    for (const bool wrap : {false, true}) {
+        const auto shrinking = TextField::create({.wrap = wrap, .overflow = Overflow::shrink}, 60, 20);
+        shrinking->setText("several words that cannot fit at full size");
+        EXPECT_LE(shrinking->textWidth(), 60.01);
+        EXPECT_LE(shrinking->textHeight(), 23);
+    }
+}
+
+TEST_F(Overlay, FiltersFollowChangesBeneathThem) {
+    Clip& icon = box(stage(), "icon", {20, 20, 20, 20});
+    icon.filters = {Glow{0x00FF00, 1, 6, 50}, ColourMatrix::solid(0x0000FF)};
+    EXPECT_EQ(colourAt(30, 30), 0x0000FFu);
+    EXPECT_EQ(colourAt(41, 30), 0x00FF00u);
+    EXPECT_EQ(stage().targetAt({41, 30}), nullptr);
+
+    icon.children().front()->x = 100;
+    EXPECT_EQ(colourAt(30, 30), 0u);
+    EXPECT_EQ(colourAt(130, 30), 0x0000FFu);
+    icon.filters = {};
+    EXPECT_EQ(colourAt(130, 30), 0xFF0000u);
+}
+
+TEST_F(Overlay, TranslucentArtKeepsItsColour) {
+    box(stage(), "paper", {0, 0, 20, 20}, 0xFFFFFF);
+    const auto veil = Graphics::create();
+    veil->beginFill(0xFFFFFF, 0.5);
+    veil->drawRect({0, 0, 20, 20});
+    stage().addChild(veil);
+    EXPECT_GE(colourAt(5, 5) & 255, 252u);
+}
+
+TEST_F(Overlay, MovingFadingAndRepeatingATextMakeNoNewPictures) {
+    Clip& panel = box(stage(), "panel", {0, 0, 50, 50});
+    const auto field = TextField::create();
+    panel.addChild(field);
+    panel.filters.glow = Glow{};
+    field->setText("1250");
+    application.draw();
+    const long made = rasterStatistics().picturesMade;
+    for (int frame = 0; frame < 5; ++frame) {
+        panel.x += 1.3;
+        panel.alpha -= 0.1;
+        field->setText("1250");
+        application.step();
+        application.draw();
+    }
+    EXPECT_EQ(rasterStatistics().picturesMade, made);
+}
+
+TEST_F(Overlay, ThePictureCacheStaysBoundedAndEmptiesWithItsOwners) {
+    Clip& panel = box(stage(), "panel", {0, 0, 400, 300});
+    for (int size = 0; size < 60; ++size) {
+        panel.setScale(1 + size / 1000.0);
+        application.draw();
+    }
+    EXPECT_LT(rasterStatistics().bytes, 10u * 480 * 320 * 4);
+    panel.removeFromParent();
+    EXPECT_EQ(rasterStatistics().bytes, 0u);
+}
+
+TEST_F(Overlay, ToolsFindWhatAFingerCanReach) {
+    Clip& button = box(box(stage(), "panel", {0, 0, 100, 100}), "button", {0, 0, 60, 60});
+    Clip& cover = box(stage(), "cover", {0, 0, 50, 100});
+    const Rect screen{0, 0, 480, 320};
+    EXPECT_EQ(findInstance("panel/button"), &button);
+    EXPECT_GE(reachablePoint(button, screen).value().x, 50);
+    cover.setWidth(70);
+    EXPECT_FALSE(reachablePoint(button, screen));
+    button.parent()->visible = false;
+    EXPECT_EQ(findInstance("panel/button"), nullptr);
+}
+
+} // namespace
+} // namespace platform::overlay
