@@ -109,9 +109,9 @@ protected:
             WK_Updater::getInstance().update(frameTime);
     }
 
-    /// False when ten seconds have passed without the condition coming true.
-    static bool runUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 300 && !condition(); ++frame)
+    /// False when the frames have passed without the condition coming true.
+    static bool runUntil(const std::function<bool()>& condition, int frames = 300) {
+        for (int frame = 0; frame < frames && !condition(); ++frame)
             tick();
         return condition();
     }
