@@ -2,6 +2,7 @@
 
 #include "assetc/levels/rules.h"
 #include "assetc/levels/tmx.h"
+#include "assetc/sprites/sprites.h"
 
 #include <fmt/core.h>
 #include <pugixml.hpp>
@@ -14,6 +15,8 @@ namespace assetc {
 namespace {
 
 constexpr int sheetZoom = 2;
+
+using Cars = std::map<std::string, Frame>;
 
 Footprints readFootprints(const Project& project) {
     pugi::xml_document table;
@@ -36,8 +39,8 @@ std::vector<Level> readLevels(const Project& project, const Tilesets& tilesets) 
 }
 
 /// A tileset's picture with the levels that are made of it.
-struct Atlas {
-    Atlas(const Tileset& tileset, const std::vector<Level>& allLevels) : sheet(tileset) {
+struct LaidLevels {
+    LaidLevels(const Tileset& tileset, const std::vector<Level>& allLevels) : sheet(tileset) {
         for (const Level& level : allLevels) {
             if (level.tileset != &tileset)
                 continue;
@@ -51,32 +54,30 @@ struct Atlas {
 };
 
 std::map<std::string, std::string> compileTileset(const Tileset& tileset, const std::vector<Level>& levels) {
-    Atlas atlas(tileset, levels);
-    if (atlas.sheet.count() > atlas.sheet.capacity())
-        atlas.levels.back().first.map.fail(fmt::format("the levels of \"{}\" need {} tiles; its picture holds {}",
-                                                       tileset.key(), atlas.sheet.count(), atlas.sheet.capacity()));
-    atlas.sheet.addCatalogue();
-    std::map<std::string, std::string> files{{"images/" + tileset.key() + ".png", atlas.sheet.picture().png()}};
-    for (const auto& [level, layers] : atlas.levels)
+    LaidLevels laid(tileset, levels);
+    if (laid.sheet.count() > laid.sheet.capacity())
+        laid.levels.back().first.map.fail(fmt::format("the levels of \"{}\" need {} tiles; its picture holds {}",
+                                                       tileset.key(), laid.sheet.count(), laid.sheet.capacity()));
+    laid.sheet.addCatalogue();
+    std::map<std::string, std::string> files{{"images/" + tileset.key() + ".png", laid.sheet.picture().png()}};
+    for (const auto& [level, layers] : laid.levels)
         files["levels/" + level.name + ".tmx"] = tmxText(level, layers);
     return files;
 }
 
-void markObject(Picture& picture, const MapObject& object) {
-    constexpr Colour marker{255, 40, 200, 255};
-    const auto mark = [&](int x, int y) { picture.set(x, y, marker); };
+void showObject(Picture& picture, const MapObject& object, const Cars& cars) {
+    constexpr Colour spawnMark{255, 40, 200, 255};
     const Area cells = object.footprint();
-    if (cells.width == 0) {
-        plotEllipse({object.bottomLeft.x * tileSize + 14, object.bottomLeft.y * tileSize + 14, 4, 4}, mark);
+    if (const auto car = cars.find(object.name); car != cars.end()) {
+        const Picture& art = car->second.picture;
+        picture.draw(art, cells.x * tileSize + car->second.offsetX, (cells.y + cells.height) * tileSize - art.height());
         return;
     }
-    const Area area{cells.x * tileSize + 2, cells.y * tileSize + 4, cells.width * tileSize - 4,
-                    cells.height * tileSize - 8};
-    plotFrame(area, mark);
-    plotText("CAR", area.x + area.width / 2, area.y + area.height / 2 - 2, mark);
+    plotEllipse({object.bottomLeft.x * tileSize + 14, object.bottomLeft.y * tileSize + 14, 4, 4},
+                [&](int x, int y) { picture.set(x, y, spawnMark); });
 }
 
-Picture levelPicture(const Level& level, const TileLayers& layers, const TileSheet& sheet) {
+Picture levelPicture(const Level& level, const TileLayers& layers, const TileSheet& sheet, const Cars& cars) {
     Picture picture(level.width * tileSize, level.height * tileSize);
     for (const std::vector<int>& layer : layers)
         plotRect({0, 0, level.width, level.height}, [&](int x, int y) {
@@ -84,7 +85,7 @@ Picture levelPicture(const Level& level, const TileLayers& layers, const TileShe
                 picture.draw(sheet.tile(number), x * tileSize, y * tileSize);
         });
     for (const MapObject& object : level.objects)
-        markObject(picture, object);
+        showObject(picture, object, cars);
     return picture;
 }
 
@@ -105,23 +106,24 @@ void compileLevels(const Project& project, Outputs& outputs) {
 void drawLevelSheets(const Project& project, const fs::path& folder, const std::string& prefix) {
     const Tilesets tilesets(project);
     std::vector<Level> levels = readLevels(project, tilesets);
+    const Cars cars = drawFirstFrames(project, "Cars");
     std::erase_if(
         levels, [&](const Level& level) { return !level.name.starts_with(prefix) && level.tileset->key() != prefix; });
     for (const auto& [key, tileset] : tilesets.all()) {
-        const Atlas atlas(tileset, levels);
+        const LaidLevels laid(tileset, levels);
         int counted = 0;
-        for (std::size_t index = 0; index < atlas.levels.size(); index += 2) {
-            const auto& [level, layers] = atlas.levels[index];
+        for (std::size_t index = 0; index < laid.levels.size(); index += 2) {
+            const auto& [level, layers] = laid.levels[index];
             writeFile(folder / (level.name + ".png"),
-                      levelPicture(level, layers, atlas.sheet).enlarged(sheetZoom).png());
+                      levelPicture(level, layers, laid.sheet, cars).enlarged(sheetZoom).png());
             const int cells = level.width * level.height;
             const int highest = std::max(counted, std::ranges::max(std::ranges::join_view(layers)));
             fmt::print("{}: {} % walkable, {} new tiles\n", level.name,
                        100 * (cells - std::ssize(level.closedCells())) / cells, highest - counted);
             counted = highest;
         }
-        if (!atlas.levels.empty())
-            fmt::print("{}: {} of {} tiles\n", key, atlas.sheet.count(), atlas.sheet.capacity());
+        if (!laid.levels.empty())
+            fmt::print("{}: {} of {} tiles\n", key, laid.sheet.count(), laid.sheet.capacity());
     }
     std::ranges::for_each(levels, checkRules);
 }
@@ -132,9 +134,9 @@ void drawTilesetSheets(const Project& project, const fs::path& folder, const std
     for (const auto& [key, tileset] : tilesets.all()) {
         if (!key.starts_with(prefix))
             continue;
-        Atlas atlas(tileset, levels);
-        atlas.sheet.addCatalogue();
-        writeFile(folder / (key + ".png"), atlas.sheet.picture().enlarged(sheetZoom).png());
+        LaidLevels laid(tileset, levels);
+        laid.sheet.addCatalogue();
+        writeFile(folder / (key + ".png"), laid.sheet.picture().enlarged(sheetZoom).png());
     }
 }
 

@@ -57,4 +57,13 @@ void drawSpriteSheets(const Project& project, const fs::path& folder, const std:
     writeSheets(folder, "frames", drawFrameSheets(sets));
 }
 
+std::map<std::string, Frame> drawFirstFrames(const Project& project, const std::string& prefix) {
+    const Palette palette(project);
+    const SpriteSources sources(readSpriteLines(project), palette);
+    std::map<std::string, Frame> frames;
+    for (FrameSet& set : sources.draw(prefix))
+        frames[set.name] = std::move(set.frames.front());
+    return frames;
+}
+
 } // namespace assetc
