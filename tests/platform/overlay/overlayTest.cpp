@@ -143,9 +143,10 @@ TEST_F(Overlay, OnlyHtmlIsReadAsMarkup) {
         EXPECT_EQ(field->text(), html);
     }
 
-    field->setHtml("<font color='#00FF00' size='40'>█</font>");
+    field->setHtml("<font size='40'>█<font color='#00FF00'>█</font></font>");
     stage().addChild(field);
-    EXPECT_EQ(colourAt(12, 24), 0x00FF00u);
+    EXPECT_EQ(colourAt(12, 24), field->style().colour);
+    EXPECT_EQ(colourAt(45, 24), 0x00FF00u);
     EXPECT_GT(field->textHeight(), 40);
 }
 
@@ -205,6 +206,19 @@ TEST_F(Overlay, MovingFadingAndRepeatingATextMakeNoNewPictures) {
         application.draw();
     }
     EXPECT_EQ(rasterStatistics().picturesMade, made);
+}
+
+TEST_F(Overlay, ANodeThatIsStillTurningShowsWhereItWillRest) {
+    Clip& flag = box(stage(), "flag", {200, 100, 60, 20});
+    box(flag, "tip", {40, 0, 20, 10}, 0x00FF00);
+    application.draw();
+    flag.scaleX = -1.3;
+    flag.rotation = 1;
+    const Point tip = flag.localToGlobal({50, 5});
+    for (int frame = 0; frame < 2; ++frame) {
+        application.step();
+        EXPECT_EQ(colourAt(static_cast<int>(tip.x), static_cast<int>(tip.y)), 0x00FF00u) << frame;
+    }
 }
 
 TEST_F(Overlay, ThePictureCacheStaysBoundedAndEmptiesWithItsOwners) {

@@ -24,6 +24,16 @@ std::string pngOf(const Bitmap& sheet, const Rect& area) {
     return picture.png();
 }
 
+/// The box around the pixels of `area` that are not clear, measured from the area's corner.
+Rect drawnPart(const Bitmap& sheet, const Rect& area) {
+    Rect box;
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            if (sheet.at(static_cast<int>(area.x) + x, static_cast<int>(area.y) + y) >> 24 != 0)
+                box = box.united({1.0 * x, 1.0 * y, 1, 1});
+    return box;
+}
+
 /// Indices for "3", "2-5", "1 2 1 3" or "all".
 std::vector<std::size_t> picks(const Element& image, std::size_t count) {
     std::vector<std::size_t> indices;
@@ -32,7 +42,8 @@ std::vector<std::size_t> picks(const Element& image, std::size_t count) {
         const auto ends = split(word, "-");
         if (ends.empty() || image.toNumber(ends.front()) < 1 || image.toNumber(ends.back()) > count)
             image.fail(fmt::format("cannot pick {} of {} frames", word, count));
-        for (auto frame = static_cast<std::size_t>(image.toNumber(ends.front())); frame <= image.toNumber(ends.back()); ++frame)
+        for (auto frame = static_cast<std::size_t>(image.toNumber(ends.front())); frame <= image.toNumber(ends.back());
+             ++frame)
             indices.push_back(frame - 1);
     }
     return indices;
@@ -88,7 +99,7 @@ std::vector<Art> ArtWriter::pixels(const Element& image) {
     Rect allDrawn;
     for (const std::size_t index : picks(image, frames.size())) {
         const auto& [sheet, area, offset, whole] = frames[index];
-        Rect drawn{offset.x, offset.y, area.width, area.height};
+        Rect drawn = Matrix{.tx = offset.x, .ty = offset.y}.apply(drawnPart(*sheet, area));
         if (cropped)
             drawn = platform::overlay::intersection(drawn, image.rect("data-crop"));
         const Rect source{area.x + drawn.x - offset.x, area.y + drawn.y - offset.y, drawn.width, drawn.height};
@@ -103,8 +114,9 @@ std::vector<Art> ArtWriter::pixels(const Element& image) {
     for (Art& art : pictures) {
         if (fitted && !cropped)
             art.bounds = allDrawn;
-        const Matrix placing = fitted ? fitting(art.bounds, image.number("width"), image.number("height", image.number("width")))
-                                      : Matrix{.tx = -art.bounds.x, .ty = -art.bounds.y};
+        const Matrix placing =
+            fitted ? fitting(art.bounds, image.number("width"), image.number("height", image.number("width")))
+                   : Matrix{.tx = -art.bounds.x, .ty = -art.bounds.y};
         art = {art.file, placing.apply(art.bounds), placing.apply(art.extent)};
     }
     return pictures;

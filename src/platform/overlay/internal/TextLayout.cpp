@@ -154,12 +154,23 @@ void TextLayout::paint(cairo_t* context) const {
         paintOutline(context, style_.shadow);
     if (style_.outline > 0)
         paintOutline(context, 0);
-    setColour(context, style_.colour);
+    // Filled as outlines, because Cairo puts ready-made glyphs on whole pixels, which spaces small text unevenly.
     for (const Line& line : lines_) {
-        const Point origin = originOf(line);
-        cairo_move_to(context, origin.x, origin.y);
-        pango_cairo_show_layout_line(context, line.line);
+        Point pen = originOf(line);
+        for (GSList* entry = line.line->runs; entry; entry = entry->next) {
+            const auto* run = static_cast<PangoGlyphItem*>(entry->data);
+            cairo_move_to(context, pen.x, pen.y);
+            pango_cairo_glyph_string_path(context, run->item->analysis.font, run->glyphs);
+            setColour(context, colourAt(run->item->offset));
+            cairo_fill(context);
+            pen.x += pango_units_to_double(pango_glyph_string_get_width(run->glyphs));
+        }
     }
+}
+
+Rgb TextLayout::colourAt(std::size_t offset) const {
+    const auto span = std::ranges::upper_bound(text_.spans, offset, {}, &RichText::Span::end);
+    return span == text_.spans.end() ? style_.colour : span->emphasis.colour.value_or(style_.colour);
 }
 
 void TextLayout::paintOutline(cairo_t* context, double drop) const {

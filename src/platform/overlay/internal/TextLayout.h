@@ -34,6 +34,7 @@ private:
     void shrinkToFit();
     double largestSizeIn(const PangoLayoutLine& line) const;
     Point originOf(const Line& line) const;
+    Rgb colourAt(std::size_t offset) const;
     void paintOutline(cairo_t* context, double drop) const;
 
     RichText text_;

@@ -6,8 +6,9 @@
 namespace platform::overlay::host {
 namespace {
 
-/// The cache of pictures is as large as this many screens, so that it holds the same screens at any size.
+/// The cache of pictures grows with the screen, up to a limit. The renderer holds a second copy of it.
 constexpr std::size_t cachedScreens = 5;
+constexpr std::size_t mostCachedBytes = 24 << 20;
 
 } // namespace
 
@@ -47,7 +48,7 @@ void draw() {
     DrawList list;
     stage().collect(list, {.window = {0, 0, static_cast<double>(width), static_cast<double>(height)}});
     list.present();
-    trimRasterCache(cachedScreens * width * height * sizeof(std::uint32_t));
+    trimRasterCache(std::min(cachedScreens * width * height * sizeof(std::uint32_t), mostCachedBytes));
 }
 
 } // namespace platform::overlay::host
