@@ -98,6 +98,8 @@ void applyToPose(Pose& pose, const SourceLine& line) {
             pose.tip = number();
         else if (key == "jump")
             pose.jump = number();
+        else if (key == "dim")
+            pose.dim = number();
         else if (key == "mood")
             pose.mood = line.word(next++);
         else if (key == "view")

@@ -56,6 +56,8 @@ struct Pose {
     /// Clockwise degrees by which the whole figure has fallen or rolled.
     int tip = 0;
     int jump = 0;
+    /// Steps by which every colour is darker, so that bodies recede behind the living.
+    int dim = 0;
     /// Chooses the variants of parts, such as "face.scared".
     std::string mood;
     /// Shows the muzzle flashes and trails that are drawn into held parts.

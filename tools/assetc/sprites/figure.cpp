@@ -1,5 +1,6 @@
 #include "assetc/sprites/figure.h"
 
+#include "assetc/drawing/Paint.h"
 #include "assetc/sprites/Dots.h"
 
 #include <fmt/core.h>
@@ -44,6 +45,8 @@ public:
         if (pose_.tip != 0)
             body = tipped(body);
         body = moved(body, {0, -pose_.jump});
+        for (Dot& dot : body)
+            dot.colour = shaded(dot.colour, -pose_.dim);
 
         Picture frame(canvasSize, canvasSize);
         paintShadow(frame);
