@@ -124,6 +124,7 @@ private:
         WK_World::areaMaxNum = WK_World::areaWidth * WK_World::areaHeight;
         world().resetAreaLists();
         world().map = std::make_shared<TileMap>(width, height);
+        world().layerBitmapBackground->setTexture(display::Texture(display::Bitmap(width * 32, height * 32)));
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 world().map->getTile(x, y)->areaNum = y / areaTiles * WK_World::areaWidth + x / areaTiles;

@@ -182,6 +182,8 @@ void WK_Updater::destroyAll() {
     lists.castleListPlayer.clear();
     lists.castleListEnemy.clear();
     lists.resetAreaLists();
+    // A dance whose dancer has gone would freeze the next level for good.
+    lists.someoneSpawningAnimation.clear();
     WK_Squad::dropPathRequests();
     WK_Blood::dispose();
     WK_ObjectPooler::dispose();

@@ -1,10 +1,9 @@
 #include "support/Arena.h"
 
-#include "game/core/WK_TextureDataArray.h"
 #include "game/data/WK_SpellXML.h"
+#include "game/effects/WK_ChatBalloonNative.h"
 #include "game/effects/WK_CoinMagnet.h"
-#include "platform/display/Quad.h"
-#include "platform/display/Strip.h"
+#include "platform/overlay/Clip.h"
 
 namespace game {
 namespace {
@@ -173,6 +172,28 @@ TEST_F(Character, TheSpawnDanceFreezesEverybodyElse) {
     EXPECT_EQ(bystander->health, 100);
     tick(1, 100);
     EXPECT_EQ(bystander->health, 90);
+
+    place(dancer, Side::player);
+    WK_Updater::getInstance().destroyAll();
+    EXPECT_EQ(world().someoneSpawningAnimation, "");
+}
+
+TEST_F(Character, AHerosGreetingFollowsTheCameraAndEndsEvenIfTheHeroDoesNotLead) {
+    const auto chat = std::make_shared<WK_ChatXML>();
+    chat->name = "Greetings";
+    chat->summon.push_back({"", {{"text", "Hello"}, {"chatTime", "1000"}}});
+    world().parser->chatParser.things.add(chat);
+    const auto record = define("Hero");
+    record->isHero = 1;
+    record->chat = chat->name;
+    WK_World::levelScale = 2;
+    world().layerInGame->moveTo({-10, -20});
+
+    const overlay::Clip& balloon = *place(record, Side::player, {80, 90})->balloonChat->clip;
+    tick();
+    EXPECT_TRUE(balloon.visible);
+    EXPECT_EQ(balloon.position(), (Point{150, 100}));
+    EXPECT_TRUE(runUntil([&] { return !balloon.visible; }, 500));
 }
 
 TEST_F(Character, AnAttackLandsOnceOnItsHitFrameAndThenCoolsDown) {
@@ -352,7 +373,7 @@ TEST_F(Character, AResurrectedUnitStartsAfreshEvenIfItDiedOfAgeInMidFlight) {
     const auto unit = place(record, Side::enemy, {200, 140});
     unit->lastAttacker = place(thrower, Side::player);
     tick(12, 100);
-    ASSERT_TRUE(unit->isBeingThrown);
+    ASSERT_TRUE(unit->isBeingThrown && !unit->isDestroyed());
 
     unit->resurrect(0.5);
     world().unitListEnemy.push_back(unit);

@@ -100,7 +100,8 @@ void WK_Character::update(int elapsedTime) {
 
     calculateDamage();
     drawHealthBar(charXML->yOffset, elapsedTime);
-    if (isSquadLeader && balloonChat)
+    // Only leaders chat, but a hero that comes back as a follower must still finish its greeting.
+    if (balloonChat && (isSquadLeader || balloonChat->clip->visible))
         followWithBalloon(elapsedTime);
     drawToBitmap();
     checkLifeSpan(elapsedTime);
