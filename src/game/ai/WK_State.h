@@ -51,7 +51,6 @@ protected:
     /// Looks for whatever this kind of unit takes as a target.
     virtual void searchTarget() {}
 
-    // movement.cpp
     // Movement
     void findPath();
     void moveToNextTile();
@@ -67,7 +66,6 @@ protected:
     void walkToLure();
     void forgetSavedTile();
 
-    // targets.cpp
     // Targets
     bool roadIsBlocked(const WK_Entity& target, bool withCost = false, double heightOffset = 0) const;
     /// The units of a side in the unit's area and the eight around it; valid until the next gathering.
@@ -88,7 +86,6 @@ protected:
     bool targetDied();
     bool buildingCaptured();
 
-    // squad.cpp
     // The squad
     /// Null when the unit leads, or has nobody to follow.
     const WK_Character* leaderToFollow() const;
@@ -101,7 +98,6 @@ protected:
     /// Whether a member that has fallen behind a standing leader has reason to stay where it is.
     virtual bool hasReasonToStayBehind() const { return holdsAnyTarget(); }
 
-    // conduct.cpp
     // Conduct that several kinds share
     bool holdsAnyTarget() const;
     bool isTaunting() const;
