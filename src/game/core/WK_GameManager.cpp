@@ -51,6 +51,7 @@ bool WK_GameManager::changeGameState(std::shared_ptr<WK_GameState> newState, boo
         return false;
 
     const Change change{std::move(newState), destroyLast, initState, removeAllDisplayObject};
+    change.newState->onChangeAccepted();
     afterSwap_.cancel();
     gate_->pass([this, change] { swapStates(change); });
     world().layerRoot->touchable = false;
@@ -64,7 +65,6 @@ bool WK_GameManager::changeGameState(std::shared_ptr<WK_GameState> newState, boo
     if (destroyLast)
         lastState = nullptr;
     world().someoneSpawningAnimation.clear();
-    change.newState->onChangeAccepted();
     return true;
 }
 

@@ -26,7 +26,7 @@ public:
     StateKind kind() const { return kind_; }
     std::string_view className() const;
 
-    /// The change to this state was accepted and the gate starts to close; the old state is still current.
+    /// The change to this state was accepted and the gate is about to close; the old state is still current.
     virtual void onChangeAccepted() {}
     virtual void init();
     virtual void update(int /*elapsedTime*/) {}
