@@ -1,0 +1,9 @@
+/// Fontconfig keeps its configuration until the process ends, behind offsets that LeakSanitizer cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+/// The summary of what was suppressed would end up in the output that tests compare.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
