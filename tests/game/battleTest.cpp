@@ -48,7 +48,8 @@ TEST(Battle, AnOutbreakRunsItsCourse) {
 
     battle.step(60);
     ASSERT_EQ(WK_World::squadCounter, WK_World::squadMax);
-    const auto stroller = world().unitListEnemy.front();
+    Battle::reinforce(Side::enemy, squads({"Male Civilian 01"}), world().unitListEnemy.size() + 1);
+    const auto stroller = world().unitListEnemy.back();
     const Point start = stroller->position;
     battle.step(300);
     EXPECT_NE(stroller->position, start);
