@@ -1,5 +1,6 @@
 #include "game/core/WK_GameState.h"
 
+#include "game/core/WK_NativeOverlay.h"
 #include "platform/overlay/Clip.h"
 
 namespace game {
@@ -54,6 +55,12 @@ void WK_GameState::init() {
 void WK_GameState::destroy() {
     destroyListeners();
     destroyClip();
+}
+
+void WK_GameState::showScreen(std::string_view className, overlay::Clip& layer) {
+    clip2 = overlay::Clip::create(className);
+    WK_NativeOverlay::fitDesignSpace(*clip2);
+    layer.addChild(clip2);
 }
 
 void WK_GameState::destroyClip() {

@@ -40,6 +40,8 @@ protected:
     virtual void initListeners() {}
     virtual void destroyListeners() { listeners.clear(); }
     virtual void destroyClip();
+    /// Makes `clip2` from a class drawn in the design space, and puts it on a layer of the overlay.
+    void showScreen(std::string_view className, overlay::Clip& layer);
 
     /// The screen's interface on the overlay.
     std::shared_ptr<overlay::Clip> clip2;

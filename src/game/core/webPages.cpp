@@ -1,12 +1,17 @@
 #include "game/core/webPages.h"
 
 #include "platform/net/net.h"
+#include "platform/overlay/Node.h"
 #include "platform/runtime/settings.h"
 
 namespace game::webPages {
 
 void Page::open() const {
-    platform::net::openWebPage(platform::runtime::setting(setting, defaultAddress));
+    net::openWebPage(runtime::setting(setting, defaultAddress));
+}
+
+Handle Page::linkFrom(overlay::Node& logo) const {
+    return logo.onClick.connect([page = *this](auto&) { page.open(); });
 }
 
 } // namespace game::webPages

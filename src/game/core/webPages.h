@@ -1,6 +1,12 @@
 #pragma once
 
+#include "game/core/aliases.h"
+
 #include <string_view>
+
+namespace platform::overlay {
+class Node;
+}
 
 /// The web pages that the game links to. The settings file may give each another address.
 namespace game::webPages {
@@ -11,6 +17,8 @@ struct Page {
 
     /// Shows the page in the player's browser.
     void open() const;
+    /// Opens the page whenever the logo is tapped.
+    Handle linkFrom(overlay::Node& logo) const;
 };
 
 inline constexpr Page makerSite{"maker.site", "https://weskan.example.org/"};
