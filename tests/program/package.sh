@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Makes the Debian package from the build folder $1, and checks what it holds and asks for.
+set -euo pipefail
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cd "$folder"
+
+cpack --config "$1/CPackConfig.cmake" -B . -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip >/dev/null
+depends=$(dpkg-deb --field vorulent_*.deb Depends)
+for needed in libsdl2-2.0 librsvg2 libcurl4 fonts-league-spartan fonts-dejavu-core; do
+  [[ $depends == *"$needed"* ]] || { echo "the package does not depend on $needed: $depends"; exit 1; }
+done
+
+dpkg-deb --extract vorulent_*.deb root
+desktop-file-validate root/usr/share/applications/vorulent.desktop
+test -s root/usr/share/icons/hicolor/scalable/apps/vorulent.svg
+root/usr/bin/vorulent --version
