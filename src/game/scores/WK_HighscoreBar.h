@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/core/DropPanel.h"
+
+namespace game {
+
+/// The leaderboard. No scores are fetched: it says that it is out of service and slides away by itself.
+class WK_HighscoreBar : public DropPanel {
+public:
+    void show() override;
+
+private:
+    void initClip() override;
+    void initListeners() override;
+};
+
+} // namespace game
