@@ -19,9 +19,8 @@ private:
     void initClip() override;
     void onBack() override;
 
-    /// The sentences of this round that are still to come, and those already shown.
+    /// The sentences of this round that are still to come.
     static inline std::vector<std::string> arrayTrivia;
-    static inline std::vector<std::string> shownTrivia_;
 };
 
 } // namespace game

@@ -1,0 +1,68 @@
+#include "game/play/StudioState.h"
+
+#include "game/core/WK_NativeOverlay.h"
+#include "game/core/WK_World.h"
+#include "game/core/chance.h"
+#include "game/core/numbers.h"
+#include "game/profile/WK_Status.h"
+#include "platform/overlay/Clip.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+std::string costumeOfTheDay() {
+    const WK_Status& profile = *world().playerStatus;
+    if (profile.reporterKilled)
+        return "Zombie Costume";
+    if (WK_World::isDecember())
+        return "Santa Costume";
+    const auto& owned = profile.unlockedCostume;
+    if (owned.size() <= 1)
+        return WK_Status::normalCostume;
+    return owned[toInt(randomReal() * static_cast<double>(owned.size()))];
+}
+
+} // namespace
+
+void StudioState::buildStudio(overlay::Clip& layer) {
+    clip2 = overlay::Clip::create("ScreenResult");
+    WK_NativeOverlay::fitDesignSpace(*clip2);
+    layer.addChild(clip2);
+    wear(costumeOfTheDay());
+}
+
+void StudioState::showHeadlines(std::string_view title, std::string_view townLine, std::string_view news) const {
+    clip2->text("menuTM/screenTitle").setText(title);
+    clip2->text("menuCM/townName").setText(townLine);
+    clip2->text("newsText").setText(news);
+}
+
+void StudioState::showCostumeButtons(bool visible) const {
+    clip2->node("prevCostumeButton").visible = clip2->node("nextCostumeButton").visible = visible;
+}
+
+void StudioState::initListeners() {
+    listeners += clip2->node("backButton").onPress.connect([this](auto&) { onBack(); });
+    listeners += clip2->node("prevCostumeButton").onPress.connect([this](auto&) { stepCostume(-1); });
+    listeners += clip2->node("nextCostumeButton").onPress.connect([this](auto&) { stepCostume(1); });
+}
+
+void StudioState::stepCostume(int step) {
+    const auto& owned = world().playerStatus->unlockedCostume;
+    if (owned.empty())
+        return;
+    const auto worn = std::ranges::find(owned, costume_);
+    if (worn == owned.end())
+        wear(step > 0 ? owned.front() : owned.back());
+    else
+        wear(owned[(worn - owned.begin() + step + std::ssize(owned)) % std::ssize(owned)]);
+}
+
+void StudioState::wear(std::string costume) {
+    costume_ = std::move(costume);
+    clip2->clip("completedCostume").gotoAndStop(costume_);
+}
+
+} // namespace game

@@ -1,0 +1,28 @@
+#include "game/play/WK_EndingState.h"
+
+#include "game/core/WK_GameManager.h"
+#include "game/core/WK_NativeOverlay.h"
+#include "game/core/WK_World.h"
+#include "game/scores/WK_SubmitScoreState.h"
+#include "platform/overlay/Clip.h"
+
+namespace game {
+
+void WK_EndingState::initClip() {
+    clip2 = overlay::Clip::create("ScreenEnding");
+    WK_NativeOverlay::fitDesignSpace(*clip2);
+    WK_NativeOverlay::layerFrontMenu->addChild(clip2);
+    world().stopSound();
+    world().playEndingSound();
+}
+
+void WK_EndingState::initListeners() {
+    listeners += clip2->node("continueButton").onClick.connect([](auto&) { changeTo<WK_SubmitScoreState>(); });
+}
+
+void WK_EndingState::destroy() {
+    world().stopSound();
+    WK_GameState::destroy();
+}
+
+} // namespace game

@@ -1,0 +1,40 @@
+#include "game/play/WK_TriviaState.h"
+
+#include "game/core/WK_GameManager.h"
+#include "game/core/WK_NativeOverlay.h"
+#include "game/core/WK_World.h"
+#include "game/core/chance.h"
+#include "game/data/WK_Parser.h"
+#include "game/profile/WK_Status.h"
+#include "game/worldmap/WK_WorldMapState.h"
+#include "platform/overlay/Clip.h"
+
+namespace game {
+
+std::string WK_TriviaState::nextTrivia() {
+    if (arrayTrivia.empty())
+        arrayTrivia = world().parser->trivia;
+    if (arrayTrivia.empty())
+        return "";
+    const auto drawn = arrayTrivia.begin() + randomIndex(arrayTrivia.size(), 1000);
+    std::string sentence = std::move(*drawn);
+    arrayTrivia.erase(drawn);
+    return sentence;
+}
+
+void WK_TriviaState::initClip() {
+    buildStudio(*WK_NativeOverlay::layerFrontMenu);
+    showCostumeButtons(world().playerStatus->unlockedCostume.size() > 1);
+    clip2->node("tryAgainButton").visible = clip2->node("objectivesButton").visible = false;
+    clip2->clip("menuCM").gotoAndStop("trivia");
+    showHeadlines("Trivia News", "Not Urgent News", nextTrivia());
+}
+
+void WK_TriviaState::onBack() {
+    WK_GameManager& manager = WK_GameManager::getInstance();
+    const auto worldMap = std::dynamic_pointer_cast<WK_WorldMapState>(manager.lastState);
+    if (worldMap && manager.changeGameState(worldMap, true, false, false))
+        worldMap->screenMapMenu->visible = true;
+}
+
+} // namespace game
