@@ -1,7 +1,6 @@
 #include "game/play/WK_ObjectiveBar.h"
 
 #include "game/core/WK_GameManager.h"
-#include "game/core/WK_NativeOverlay.h"
 #include "game/core/WK_TextureManager.h"
 #include "game/core/WK_ToolTip.h"
 #include "game/core/WK_World.h"
@@ -11,7 +10,6 @@
 #include "game/play/challengeText.h"
 #include "game/profile/WK_Status.h"
 #include "platform/overlay/Clip.h"
-#include "platform/tween/Timeline.h"
 
 namespace game {
 namespace {
@@ -53,7 +51,7 @@ void showShieldTooltip(const overlay::Clip& shield) {
 } // namespace
 
 void WK_ObjectiveBar::init() {
-    WK_MenuBar::init();
+    DropPanel::init();
     showChallenges();
     showInfectButton(false);
     const auto& profile = world().playerStatus;
@@ -62,12 +60,8 @@ void WK_ObjectiveBar::init() {
 }
 
 void WK_ObjectiveBar::initClip() {
-    clip2 = overlay::Clip::create("MapStats");
-    WK_NativeOverlay::fitDesignSpace(*clip2);
-    clip2->y = -clip2->height();
+    hangClip("MapStats");
     clip2->visible = false;
-    WK_NativeOverlay::layerFrontMenu->addChild(clip2);
-    initAnimation2(clip2->x, 0);
 }
 
 void WK_ObjectiveBar::initListeners() {
@@ -76,6 +70,7 @@ void WK_ObjectiveBar::initListeners() {
         listeners += shield.onPress.connect([&shield](auto&) { showShieldTooltip(shield); });
         listeners += shield.onLeave.connect([](auto&) { world().toolTip->hide(); });
     }
+    listeners += onHidden.connect([this] { restoreLevelCursor(); });
     listeners += clip2->node("closeBut").onPress.connect([this](auto&) { onClose(); });
     listeners += clip2->node("mediumButton").onPress.connect([this](auto&) { onInfect(); });
 }
@@ -90,7 +85,7 @@ void WK_ObjectiveBar::initCursor() {
 }
 
 void WK_ObjectiveBar::destroy() {
-    WK_MenuBar::destroy();
+    DropPanel::destroy();
     forceHideCursor = false;
 }
 
@@ -128,8 +123,7 @@ void WK_ObjectiveBar::showInfectButton(bool visible) const {
 
 void WK_ObjectiveBar::show() {
     const bool wasShowing = clip2->visible;
-    animTimeline->tweenTo("show");
-    clip2->visible = true;
+    DropPanel::show();
     if (cursor_)
         cursor_->visible = clip2->node("mediumButton").visible;
     if (const auto cursor = levelCursor(); cursor && currentStateIs(StateKind::campaign)) {
@@ -143,11 +137,12 @@ void WK_ObjectiveBar::show() {
 void WK_ObjectiveBar::hide() {
     if (cursor_)
         cursor_->visible = false;
-    animTimeline->tweenTo("hide", [this] {
-        clip2->visible = false;
-        if (const auto cursor = levelCursor())
-            cursor->visible = levelCursorWasVisible_;
-    });
+    DropPanel::hide();
+}
+
+void WK_ObjectiveBar::restoreLevelCursor() const {
+    if (const auto cursor = levelCursor())
+        cursor->visible = levelCursorWasVisible_;
 }
 
 void WK_ObjectiveBar::onClose() {

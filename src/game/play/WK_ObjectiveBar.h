@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/WK_MenuBar.h"
+#include "game/core/DropPanel.h"
 
 namespace game {
 
@@ -8,7 +8,7 @@ struct WK_RegionMapXML;
 
 /// The panel that describes a city: its picture, brief, population and challenges, and on the world map the button
 /// that starts its level. Whoever opens it makes one on first use, refills it for each city and destroys it.
-class WK_ObjectiveBar : public WK_MenuBar {
+class WK_ObjectiveBar : public DropPanel {
 public:
     /// While set, a panel that is initialised gets no hint finger. Destroying any panel clears it.
     static inline bool forceHideCursor = false;
@@ -23,12 +23,12 @@ public:
 
 private:
     void initClip() override;
-    void addToRoot() override {}
     void initListeners() override;
 
     void initCursor();
     void showChallenges() const;
     void showInfectButton(bool visible) const;
+    void restoreLevelCursor() const;
     void onClose();
     void onInfect() const;
 

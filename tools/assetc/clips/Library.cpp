@@ -12,7 +12,7 @@ constexpr int deepestNesting = 20;
 /// The data attributes of the format; any other is an argument of a class, or a mistake.
 bool isKeyword(const std::string& attribute) {
     static const std::set<std::string> keywords{
-        "atlas",  "bounds", "box",    "button", "clip",   "crop",    "editable", "font",  "fps",    "frames", "grid",
+        "atlas",  "bounds", "box",    "button", "clip",   "crop",    "editable", "font",  "fps", "gallery",    "frames", "grid",
         "hidden", "hit",    "if",     "image",  "include", "keys",   "labels",   "length", "loop",  "mask",   "name",
         "params", "pick",   "play",   "repeat", "sample", "scale",   "scrolls",  "shadow", "slice", "start",  "valign",
         "values", "wrap",   "overflow"};
@@ -98,7 +98,7 @@ NestingGuard::NestingGuard(int& depth, const Element& where) : depth_(depth) {
     ++depth_;
 }
 
-Library::Library(const Project& project) : files_(project.sourceFiles("clips", ".svg")) {
+Library::Library(const Project& project) : output_(project.output), files_(project.sourceFiles("clips", ".svg")) {
     for (const fs::path& file : files_) {
         Element root = readSvg(file);
         if (file.stem() == "defs")
@@ -161,7 +161,19 @@ Element Library::fillIn(const Element& source, const Attributes& variables) cons
             element.attributes[parts[0]] = parts[1];
     for (const Element& child : source.children)
         expandInto(element, child, variables);
+    if (element.has("data-gallery"))
+        addGallery(element);
     return element;
+}
+
+void Library::addGallery(Element& clip) const {
+    const std::string folder = clip.take("data-gallery");
+    for (const fs::path& file : Project{output_, {}}.sourceFiles(folder, ".png")) {
+        const std::string label = file.stem();
+        clip.attributes["data-labels"] += " " + label;
+        const Attributes picture{{"data-image", fmt::format("../{}/{}", folder, label)}, {"data-frames", label}};
+        clip.children.push_back({.tag = "image", .attributes = picture, .file = clip.file, .line = clip.line});
+    }
 }
 
 void Library::expandInto(Element& parent, const Element& source, const Attributes& variables) const {

@@ -25,7 +25,9 @@ private:
     Element fillIn(const Element& source, const Attributes& variables) const;
     void expandInto(Element& parent, const Element& source, const Attributes& variables) const;
     Element included(Element instance) const;
+    void addGallery(Element& clip) const;
 
+    fs::path output_;
     std::vector<fs::path> files_;
     std::map<std::string, Element> classes_;
     std::map<std::string, Element> definitions_;

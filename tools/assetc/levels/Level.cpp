@@ -165,6 +165,8 @@ Level readLevel(const fs::path& file, const std::vector<SourceLine>& lines,
         const std::string& keyword = line.word(0);
         if (keyword == "attract")
             level.attract = true;
+        else if (keyword == "postcard")
+            level.postcard = Cell{line.integer(1), line.integer(2)};
         else if (keyword == "legend")
             addToLegend(legend, line);
         else if (keyword == "properties")

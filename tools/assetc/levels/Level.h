@@ -3,6 +3,8 @@
 #include "assetc/drawing/shapes.h"
 #include "assetc/tilesets/Tileset.h"
 
+#include <optional>
+
 namespace assetc {
 
 struct Cell {
@@ -44,6 +46,8 @@ struct Level {
     const Tileset* tileset = nullptr;
     /// A scene behind a menu, which nobody plays.
     bool attract = false;
+    /// The cell in the middle of the city's postcard, if the level names one.
+    std::optional<Cell> postcard;
     Variables properties;
     std::vector<std::pair<std::string, int>> quota;
     int width = 0;

@@ -1,5 +1,6 @@
 #include "assetc/levels/levels.h"
 
+#include "assetc/levels/postcard.h"
 #include "assetc/levels/rules.h"
 #include "assetc/levels/tmx.h"
 #include "assetc/sprites/sprites.h"
@@ -53,6 +54,16 @@ struct LaidLevels {
     std::vector<std::pair<Level, TileLayers>> levels;
 };
 
+Picture mapPicture(const Level& level, const TileLayers& layers, const TileSheet& sheet) {
+    Picture picture(level.width * tileSize, level.height * tileSize);
+    for (const std::vector<int>& layer : layers)
+        plotRect({0, 0, level.width, level.height}, [&](int x, int y) {
+            if (const int number = layer[y * level.width + x]; number > 0)
+                picture.draw(sheet.tile(number), x * tileSize, y * tileSize);
+        });
+    return picture;
+}
+
 std::map<std::string, std::string> compileTileset(const Tileset& tileset, const std::vector<Level>& levels) {
     LaidLevels laid(tileset, levels);
     if (laid.sheet.count() > laid.sheet.capacity())
@@ -62,6 +73,14 @@ std::map<std::string, std::string> compileTileset(const Tileset& tileset, const 
     std::map<std::string, std::string> files{{"images/" + tileset.key() + ".png", laid.sheet.picture().png()}};
     for (const auto& [level, layers] : laid.levels)
         files["levels/" + level.name + ".tmx"] = tmxText(level, layers);
+    // Every other entry is a wide variant.
+    for (std::size_t index = 0; index < laid.levels.size(); index += 2) {
+        const auto& [level, layers] = laid.levels[index];
+        const Area card = postcardArea(level, levels);
+        if (!level.attract)
+            files["postcards/" + level.name + ".png"] =
+                mapPicture(level, layers, laid.sheet).cropped(card.x, card.y, card.width, card.height).png();
+    }
     return files;
 }
 
@@ -78,12 +97,7 @@ void showObject(Picture& picture, const MapObject& object, const Cars& cars) {
 }
 
 Picture levelPicture(const Level& level, const TileLayers& layers, const TileSheet& sheet, const Cars& cars) {
-    Picture picture(level.width * tileSize, level.height * tileSize);
-    for (const std::vector<int>& layer : layers)
-        plotRect({0, 0, level.width, level.height}, [&](int x, int y) {
-            if (const int number = layer[y * level.width + x]; number > 0)
-                picture.draw(sheet.tile(number), x * tileSize, y * tileSize);
-        });
+    Picture picture = mapPicture(level, layers, sheet);
     for (const MapObject& object : level.objects)
         showObject(picture, object, cars);
     return picture;
