@@ -1,6 +1,5 @@
 #include "game/play/StudioState.h"
 
-#include "game/core/WK_NativeOverlay.h"
 #include "game/core/WK_World.h"
 #include "game/core/chance.h"
 #include "game/core/numbers.h"
@@ -27,9 +26,7 @@ std::string costumeOfTheDay() {
 } // namespace
 
 void StudioState::buildStudio(overlay::Clip& layer) {
-    clip2 = overlay::Clip::create("ScreenResult");
-    WK_NativeOverlay::fitDesignSpace(*clip2);
-    layer.addChild(clip2);
+    showScreen("ScreenResult", layer);
     wear(costumeOfTheDay());
 }
 

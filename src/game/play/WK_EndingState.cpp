@@ -9,9 +9,7 @@
 namespace game {
 
 void WK_EndingState::initClip() {
-    clip2 = overlay::Clip::create("ScreenEnding");
-    WK_NativeOverlay::fitDesignSpace(*clip2);
-    WK_NativeOverlay::layerFrontMenu->addChild(clip2);
+    showScreen("ScreenEnding", *WK_NativeOverlay::layerFrontMenu);
     world().stopSound();
     world().playEndingSound();
 }
