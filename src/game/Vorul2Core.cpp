@@ -1,10 +1,10 @@
 #include "game/Vorul2Core.h"
 
 #include "game/core/WK_GameManager.h"
-#include "game/core/WK_GameState.h"
 #include "game/core/WK_NativeOverlay.h"
 #include "game/core/WK_World.h"
 #include "game/data/WK_Parser.h"
+#include "game/menus/WK_CrestwoldIntro.h"
 #include "platform/display/Stage.h"
 #include "platform/overlay/Clip.h"
 #include "platform/runtime/runtime.h"
@@ -41,7 +41,7 @@ void readNews() {
 }
 
 void onParsingComplete() {
-    WK_GameManager::getInstance().changeGameStateInstant(std::make_shared<WK_GameState>());
+    WK_GameManager::getInstance().changeGameStateInstant(std::make_shared<WK_CrestwoldIntro>());
     world().startUpdating();
 }
 

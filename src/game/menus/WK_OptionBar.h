@@ -33,6 +33,7 @@ private:
     void dropKnob();
     void askToQuit() const;
     void close();
+    void restoreHintFinger();
     overlay::Clip* hintFinger() const;
 
     StateRef currentState_;
