@@ -26,7 +26,6 @@ class WK_Bullet;
 class WK_Character;
 class WK_GameLevel;
 class WK_GameState;
-class WK_MinimapMenu;
 class WK_Parser;
 class WK_Status;
 class WK_StatusEnemy;
@@ -214,8 +213,6 @@ public:
     std::shared_ptr<WK_GameLevel> gameLevel;
     std::shared_ptr<TileMap> map;
     int tileSize = 32;
-    /// The top HUD built last.
-    std::shared_ptr<WK_MinimapMenu> minimap;
     std::shared_ptr<WK_Building> playerCastle;
     std::shared_ptr<WK_StatusEnemy> enemyStatus;
     int enemyRace = 0;

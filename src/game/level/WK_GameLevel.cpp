@@ -8,6 +8,7 @@
 #include "game/level/LevelFile.h"
 #include "game/level/TileMap.h"
 #include "game/level/levelObjects.h"
+#include "game/play/WK_MinimapMenu.h"
 #include "game/profile/WK_StatusEnemy.h"
 #include "game/units/WK_Squad.h"
 #include "platform/display/Image.h"
@@ -146,9 +147,21 @@ void WK_GameLevel::createCritters() const {
     }
 }
 
+void WK_GameLevel::addHud() {
+    minimap = std::make_shared<WK_MinimapMenu>();
+    minimap->init();
+}
+
+void WK_GameLevel::update(int elapsedTime) const {
+    if (minimap)
+        minimap->update(elapsedTime);
+}
+
 void WK_GameLevel::destroy() {
     if (world().gameLevel.get() != this)
         return;
+    if (minimap)
+        minimap->destroy();
     for (const auto& picture : {world().layerBitmapBackground, world().layerBitmapForeground}) {
         picture->setScale(1);
         picture->setTexture({});

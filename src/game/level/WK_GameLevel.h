@@ -8,6 +8,7 @@
 
 namespace game {
 
+class WK_MinimapMenu;
 struct LevelFile;
 
 /// Turns a level file into the live level: the tile grid and its areas, the two pictures, the buildings, the
@@ -26,6 +27,9 @@ public:
 
     explicit WK_GameLevel(std::shared_ptr<const LevelFile> file);
 
+    /// A level that is played, and not only watched, has the top HUD; `update` steps it.
+    void addHud();
+    void update(int elapsedTime) const;
     /// Draws the background anew, without what has been stamped into it.
     void drawRenderTexture();
     void destroy();
@@ -35,6 +39,8 @@ public:
     int mapHeight;
     /// The picture under the units; blood and corpses are stamped into it.
     display::RenderTexture background;
+    /// Null without a HUD.
+    std::shared_ptr<WK_MinimapMenu> minimap;
 
 private:
     void init();

@@ -18,7 +18,10 @@ public:
     /// It starts as an empty slot: dimmed, blank and taking no presses.
     explicit CommandButton(overlay::Clip& clip);
 
-    void fillWithSquad(const std::string& iconClass);
+    /// An empty clip for a class that does not exist.
+    static std::shared_ptr<overlay::Clip> createIcon(const std::string& iconClass);
+
+    void fillWithSquad(const std::string& iconClass) const;
     void fillWithSupport(const std::string& iconClass);
     /// A press shows the tooltip, which is HTML, until the finger leaves, and then runs `onPress`.
     void connect(Handles& listeners, std::string toolTip, std::function<void()> onPress) const;

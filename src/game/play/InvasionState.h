@@ -19,6 +19,8 @@ protected:
     void updatePlay(int elapsedTime) override;
     void onBlindDismissed() override;
 
+    /// Runs in every frame, before the tests for the end.
+    virtual void checkObjective() {}
     /// Runs in every frame in which a countdown starts.
     virtual void onLevelFinished() {}
     /// The countdown has run out; this runs once.

@@ -26,6 +26,9 @@ protected:
     /// The blind has gone and the map takes taps.
     virtual void onBlindDismissed() = 0;
 
+    /// A zombie or one of the player's shots is in play.
+    static bool playerHasForces();
+
     /// A hidden clip above all else, at the scale of the design space. It leaves with the screen.
     std::shared_ptr<overlay::Clip> addHint(std::string_view className);
     /// Shows a hint at a point of the design space, which is centred like the command bar.

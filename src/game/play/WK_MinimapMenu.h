@@ -33,10 +33,9 @@ private:
     void updateBonusGold(int frameTime);
     void updateButtons() const;
 
-    void onPauseButtonClicked();
-    void onResumeButtonClicked();
-    void onFastForwardButtonClicked();
-    void onNormalSpeedButtonClicked();
+    void onPauseButtonClicked() const;
+    static void onFastForwardButtonClicked();
+    static void onNormalSpeedButtonClicked();
     void onOptionButtonClicked();
     void onObjectiveButtonClicked();
     void onTakeScreenShot();

@@ -70,14 +70,16 @@ private:
     void armSupport(SupportSlot& slot);
     void summonSpell(SupportSlot& slot);
     void cancel();
-    void removeSelectedClip();
     void endSelection();
     void followTouch() const;
+    /// In screen pixels.
+    static double circleSize(const WK_SpellXML& spell);
 
     void onTouch(const display::TouchEvent& event);
     void onInGameClick();
     void placeSquad(SquadSlot& slot);
     void useSpell(SupportSlot& slot);
+    void createVirus(Point centre);
     void startLevel();
     static bool isOverGoodGround();
     static bool isEndless();
@@ -85,14 +87,13 @@ private:
     /// Filled once by `init`, so pointers into them last.
     std::vector<SquadSlot> squads_;
     std::vector<SupportSlot> supports_;
+    /// At most one of these is set. An armed support's circle shows until a touch ends, and then only under a finger.
     SquadSlot* selectedSquad_ = nullptr;
-    /// The support armed last. It is still armed while the circle shows, or waits for the next touch to show.
     SupportSlot* currentSpell_ = nullptr;
     RunningSupports running_;
 
     /// These three follow the touch: the selected squad's icon, the armed support's area, and the sign for "not here".
     std::shared_ptr<overlay::Clip> selectedClip_, circleArea_, crossSign_;
-    bool circleAreaVisible_ = false;
     bool clickBegin_ = false;
     Handles buttonListeners_;
 };

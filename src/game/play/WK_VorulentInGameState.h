@@ -17,12 +17,12 @@ private:
     std::string blindText() const override;
     void startPlay() override;
     void updatePlay(int elapsedTime) override;
+    void checkObjective() override;
     void onLevelFinished() override;
     void leaveLevel() override;
 
     void initCursor();
     void moveCursor(WK_VorulentInGameBar::Action action) const;
-    void checkObjective();
     void checkLevelDestroyed();
 
     bool objectiveAchieved_ = false;

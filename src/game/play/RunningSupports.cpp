@@ -1,0 +1,248 @@
+#include "game/play/RunningSupports.h"
+
+#include "game/core/WK_Math.h"
+#include "game/core/WK_NativeOverlay.h"
+#include "game/core/WK_ObjectPooler.h"
+#include "game/core/WK_TextureDataArray.h"
+#include "game/core/WK_World.h"
+#include "game/core/chance.h"
+#include "game/data/WK_SpellXML.h"
+#include "game/level/TileMap.h"
+#include "game/play/supportEffects.h"
+#include "game/units/WK_Character.h"
+#include "platform/display/Strip.h"
+#include "platform/overlay/Clip.h"
+
+namespace game {
+namespace {
+
+using Cast = std::shared_ptr<WK_SpellXML>;
+
+/// This support's picture begins with its fall from the sky.
+constexpr std::string_view fallingSupport = "Canister Bomb";
+constexpr double fallHeight = 70;
+constexpr double lureSpread = 10;
+constexpr int maxTrapDraws = 301;
+constexpr int trapFrameTime = 33;
+constexpr int flashFrameTime = 20;
+
+double scatter(double reach) {
+    return (randomReal() * 2 - 1) * reach;
+}
+
+Cast copyAt(const WK_SpellXML& record, Point centre) {
+    Cast cast = record.clone();
+    cast->initialPos = centre;
+    return cast;
+}
+
+/// The picture is centred on the cast, with `share` of its height above it.
+display::Strip& addPicture(WK_SpellXML& cast, display::Node& layer, double share) {
+    const auto picture = std::make_shared<display::Strip>(WK_TextureDataArray::getFrames(cast.clip));
+    picture->moveTo({cast.initialPos->x - picture->width() / 2, cast.initialPos->y - picture->height() * share});
+    layer.addChild(picture);
+    cast.usingClip = picture;
+    return *picture;
+}
+
+display::Strip& pictureOf(const WK_SpellXML& cast) {
+    return static_cast<display::Strip&>(*cast.usingClip);
+}
+
+bool isOnLastFrame(const display::Strip& picture) {
+    return picture.currentFrame() >= picture.numFrames() - 1;
+}
+
+void animate(WK_SpellXML& cast, int elapsedTime) {
+    cast.animationCounter += elapsedTime;
+    if (cast.animationCounter < cast.animationDelay)
+        return;
+    cast.animationCounter = 0;
+    pictureOf(cast).setCurrentFrame(pictureOf(cast).currentFrame() + 1);
+}
+
+/// Only the picture moves; the hits stay on the centre.
+void movePicture(const WK_SpellXML& cast) {
+    const auto offset = [&cast] {
+        const double distance = randomBelow(cast.size * 0.5, 1000);
+        return randomIndex(2, 100) == 0 ? -distance : distance;
+    };
+    cast.usingClip->moveTo({cast.initialPos->x + offset(), cast.initialPos->y + offset()});
+}
+
+void repeatWhenDue(WK_SpellXML& cast) {
+    display::Strip& picture = pictureOf(cast);
+    const bool loops = cast.loopFrameStart > 0 && cast.loopFrameEnd > 0;
+    if (!isOnLastFrame(picture) && !(loops && picture.currentFrame() >= cast.loopFrameEnd))
+        return;
+    ++cast.timesCounter;
+    cast.hitTarget = false;
+    if (loops)
+        picture.setCurrentFrame(cast.loopFrameStart);
+    else if (cast.timesCounter < cast.times)
+        picture.setCurrentFrame(0);
+    if (cast.randomPos == 1)
+        movePicture(cast);
+}
+
+void checkPeopleAttracted(const Cast& cast) {
+    for (const auto& unit : targetsInArea(*cast)) {
+        if (std::ranges::find(cast->affectedPeople, unit) != cast->affectedPeople.end())
+            continue;
+        cast->affectedPeople.push_back(unit);
+        unit->attractiveTarget = cast;
+        const Point goal{cast->usingClip->x + scatter(lureSpread), cast->usingClip->y + scatter(lureSpread)};
+        unit->targetedPosition = goal;
+        unit->moveTo(goal);
+    }
+}
+
+void finish(WK_SpellXML& cast) {
+    if (cast.usingClip)
+        std::exchange(cast.usingClip, nullptr)->removeFromParent();
+    for (const auto& unit : std::exchange(cast.affectedPeople, {}))
+        unit->attractiveTarget = nullptr;
+}
+
+Point findTrapPoint(Point centre, double spread) {
+    for (int draw = 0; draw < maxTrapDraws; ++draw) {
+        const double dx = scatter(spread / 2);
+        const double dy = scatter(spread / 2);
+        const Point point = WK_ObjectPooler::getPoint(centre.x + dx, centre.y + dy);
+        if (world().map->isWalkable(world().screenToMap(point)))
+            return point;
+    }
+    return WK_ObjectPooler::getPoint(centre.x, centre.y);
+}
+
+bool isSteppedOn(const WK_SpellXML& trap) {
+    return std::ranges::any_of(world().unitListEnemy, [&trap](const auto& human) {
+        return WK_Math::distance(human->position, *trap.initialPos) <= trap.collisionArea * 0.5;
+    });
+}
+
+/// A trap has gone off once its picture has reached the hit frame.
+bool updateTrap(const Cast& trap, int elapsedTime) {
+    display::Strip& picture = pictureOf(*trap);
+    trap->trapDurationCounter += elapsedTime;
+    if (trap->trapDurationCounter >= trap->trapDuration) {
+        trap->trapDurationCounter = 0;
+        picture.setCurrentFrame(trap->hitFrame);
+    }
+    if (picture.currentFrame() < trap->hitFrame) {
+        if (isSteppedOn(*trap))
+            picture.setCurrentFrame(trap->hitFrame);
+        return true;
+    }
+    if (isOnLastFrame(picture))
+        return false;
+    if (!std::exchange(trap->hitTarget, true))
+        dealSpell(trap);
+    animate(*trap, elapsedTime);
+    return true;
+}
+
+} // namespace
+
+void RunningSupports::castNormal(const WK_SpellXML& record, Point centre) {
+    WK_SpellXML& cast = *spellBeingUse_.emplace_back(copyAt(record, centre));
+    if (cast.clip.empty() || WK_TextureDataArray::getFrames(cast.clip).empty())
+        return;
+    display::Strip& picture = addPicture(cast, *world().layerDynamicObjects, 0.75);
+    if (cast.name == fallingSupport)
+        picture.y -= fallHeight;
+    cast.animationDelay = cast.animationTime / picture.numFrames();
+}
+
+void RunningSupports::castChain(const WK_SpellXML& record, Point centre) {
+    if (auto targets = targetsInArea(*copyAt(record, centre)); !targets.empty())
+        chainList_.emplace_back(std::move(targets));
+}
+
+void RunningSupports::castTraps(const WK_SpellXML& record, Point centre, double spread) {
+    for (int laid = 0; laid < record.totalSmallTrap && !record.clip.empty(); ++laid) {
+        WK_SpellXML& trap = *spellBeingUse_.emplace_back(copyAt(record, findTrapPoint(centre, spread)));
+        trap.size = trap.collisionArea * 2;
+        trap.animationDelay = trapFrameTime;
+        addPicture(trap, *world().layerBehindDynamicObjects, 1);
+    }
+}
+
+void RunningSupports::update(int elapsedTime) {
+    updateFlash(elapsedTime);
+    for (std::size_t i = spellBeingUse_.size(); i-- > 0 && world().timeMultiplier > 0;) {
+        if (!updateCast(spellBeingUse_[i], elapsedTime)) {
+            finish(*spellBeingUse_[i]);
+            spellBeingUse_.erase(spellBeingUse_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    for (WK_ChainParticle& chain : chainList_)
+        chain.update();
+    std::erase_if(chainList_, [](const WK_ChainParticle& chain) { return chain.listOfTargets.empty(); });
+}
+
+bool RunningSupports::updateCast(const Cast& cast, int elapsedTime) {
+    if (cast->spellType == "trap")
+        return updateTrap(cast, elapsedTime);
+    if (cast->usingClip)
+        return updatePicture(cast, elapsedTime);
+    if (cast->timesCounter >= cast->times)
+        return false;
+    dealSpell(cast);
+    ++cast->timesCounter;
+    return true;
+}
+
+bool RunningSupports::updatePicture(const Cast& cast, int elapsedTime) {
+    if (cast->attract != 0)
+        checkPeopleAttracted(cast);
+    animate(*cast, elapsedTime);
+    if (cast->timesCounter >= cast->times)
+        return !isOnLastFrame(pictureOf(*cast));
+    if (pictureOf(*cast).currentFrame() >= cast->hitFrame && !std::exchange(cast->hitTarget, true)) {
+        dealSpell(cast);
+        startFlash(*cast);
+    }
+    repeatWhenDue(*cast);
+    return true;
+}
+
+void RunningSupports::destroy() {
+    for (const Cast& cast : std::exchange(spellBeingUse_, {}))
+        finish(*cast);
+    chainList_.clear();
+    removeFlash();
+}
+
+/// A new flash takes the place of a running one.
+void RunningSupports::startFlash(const WK_SpellXML& cast) {
+    if (!overlay::Clip::exists(cast.globalEffect))
+        return;
+    removeFlash();
+    flash_ = overlay::Clip::create(cast.globalEffect);
+    flashCounter_ = 0;
+    flash_->gotoAndStop(1);
+    flash_->setInteractive(false);
+    flash_->setWidth(WK_World::stageScreenWidth);
+    flash_->setHeight(WK_World::stageScreenHeight);
+    WK_NativeOverlay::layerFrontMenu->addChild(flash_);
+}
+
+void RunningSupports::updateFlash(int elapsedTime) {
+    if (!flash_)
+        return;
+    flashCounter_ += elapsedTime;
+    if (flashCounter_ < flashFrameTime)
+        return;
+    flashCounter_ = 0;
+    flash_->gotoAndStop(flash_->currentFrame() + 1);
+    if (flash_->currentFrame() >= flash_->totalFrames())
+        removeFlash();
+}
+
+void RunningSupports::removeFlash() {
+    if (flash_)
+        std::exchange(flash_, nullptr)->removeFromParent();
+}
+
+} // namespace game
