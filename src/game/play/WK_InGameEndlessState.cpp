@@ -48,7 +48,7 @@ void WK_InGameEndlessState::leaveLevel() {
     profile.saveGameGold(profile.gold, WK_World::endlessLevel);
     if (isCleared()) {
         changeTo<WK_UpgradeEndlessState>();
-        WK_AchievementHandler::checkEndOfLevelAchievement();
+        WK_AchievementHandler::getInstance().checkEndOfLevelAchievement();
     } else {
         changeTo<WK_EndlessModeLoseState>();
     }

@@ -6,12 +6,12 @@
 #include "game/core/WK_World.h"
 #include "game/core/numbers.h"
 #include "game/effects/WK_Coin.h"
-#include "game/endless/WK_ScreenCaptureBar.h"
 #include "game/menus/WK_OptionBar.h"
 #include "game/play/WK_ObjectiveBar.h"
 #include "game/profile/WK_Status.h"
-#include "platform/display/Stage.h"
+#include "game/scores/WK_ScreenCaptureBar.h"
 #include "platform/overlay/Clip.h"
+#include "platform/overlay/capture.h"
 
 #include <fmt/core.h>
 
@@ -167,7 +167,7 @@ void WK_MinimapMenu::onObjectiveButtonClicked() {
 
 void WK_MinimapMenu::onTakeScreenShot() {
     WK_ScreenCaptureBar& panel = madeOnce(screenCaptureBar_);
-    panel.addBitmap(display::stage().capture());
+    panel.addBitmap(overlay::captureOverBattlefield(*WK_NativeOverlay::layerChat));
     panel.show();
 }
 

@@ -71,7 +71,7 @@ void WK_VorulentInGameState::moveCursor(Action action) const {
 }
 
 void WK_VorulentInGameState::updatePlay(int elapsedTime) {
-    WK_AchievementHandler::checkInGameUpdatesAchievement();
+    WK_AchievementHandler::getInstance().checkInGameUpdatesAchievement();
     InvasionState::updatePlay(elapsedTime);
 }
 
@@ -96,9 +96,9 @@ void WK_VorulentInGameState::onLevelFinished() {
 void WK_VorulentInGameState::checkLevelDestroyed() {
     if (!isCleared())
         return;
-    WK_AchievementHandler::checkEndOfLevelAchievement();
-    destroyed_ = WK_AchievementHandler::checkAllChallengesCompleted(challengesToDestroy);
+    WK_AchievementHandler::getInstance().checkEndOfLevelAchievement();
     const WK_RegionMapXML& region = *world().currentRegionXML;
+    destroyed_ = std::ranges::count_if(region.achievements, &Challenge::achieved) >= challengesToDestroy;
     if (!destroyed_ || region.destroyed)
         return;
     WK_PopUp::getInstance().append("Destroyed +" + std::to_string(region.destroyPrice) + " gold");

@@ -27,9 +27,11 @@ void Stage::draw() const {
     internal::Painter::paintTree(*this, viewport());
 }
 
-Bitmap Stage::capture() const {
-    return runtime::internal::renderOffScreen(static_cast<int>(stageWidth()), static_cast<int>(stageHeight()), [this] {
+Bitmap Stage::capture(const std::function<void()>& drawAbove) const {
+    return runtime::internal::renderOffScreen(static_cast<int>(stageWidth()), static_cast<int>(stageHeight()), [&] {
         internal::Painter::paintTree(*this, {0, 0, stageWidth(), stageHeight()});
+        if (drawAbove)
+            drawAbove();
     });
 }
 

@@ -22,8 +22,8 @@ public:
     void stop() { started_ = false; }
     bool isStarted() const { return started_; }
 
-    /// The tree as it stands, on black, at the viewport's size.
-    Bitmap capture() const;
+    /// The tree as it stands, on black, at the viewport's size. `drawAbove` may add to the picture.
+    Bitmap capture(const std::function<void()>& drawAbove = {}) const;
 
     Signal<> onFrame;
     /// The renderer was lost and has been made again. Textures have restored themselves.
