@@ -1,3 +1,4 @@
+#include "assetc/levels/postcard.h"
 #include "assetc/levels/rules.h"
 #include "assetc/levels/tmx.h"
 
@@ -124,4 +125,13 @@ TEST_F(Levels, BrokenRulesNameTheirPlace) {
     Level played = read("*", ".");
     played.attract = false;
     EXPECT_THAT([&] { checkRules(played); }, testing::ThrowsMessage<SourceError>(testing::HasSubstr("no spawn point")));
+}
+
+TEST_F(Levels, APostcardShowsTheLandmarkOrTheNamedCellAndStaysOnTheMap) {
+    const Area landmark = postcardArea(read(), {});
+    EXPECT_EQ(landmark.x + landmark.width / 2, 3 * tileSize + tileSize / 2);
+    EXPECT_EQ(landmark.y, 0);
+    const Area corner = postcardArea(read("attract", "postcard 10 5"), {});
+    EXPECT_EQ(corner.x + corner.width, 11 * tileSize);
+    EXPECT_EQ(corner.y + corner.height, 6 * tileSize);
 }

@@ -63,8 +63,8 @@ protected:
 };
 
 TEST_F(ObjectivePanel, DescribesACityAndKeepsNothingOfItForTheNext) {
-    FixtureLevel{.rows = {"..", ".."}, .squads = {{"Granny", 7}, {"Doctor", 5}}}.build();
-    city->levelName = "Fixture";
+    FixtureLevel::install("Hamlet", FixtureLevel{.squads = {{"Granny", "7"}, {"Doctor", "5"}}}.tmx());
+    city->levelName = "Hamlet";
     city->useTextureNumber = WK_TextureManager::christmasAtlas;
     city->achievements = {challenge("noSpell", "1"), challenge("juggle", "3"), challenge("gatherGold", "80"),
                           challenge("survive", "5"), challenge("noUpgrade", "1")};
