@@ -43,9 +43,9 @@ std::string humanNews(const WK_RegionMapXML& town, const WK_Status& profile, int
 }
 
 std::string zombieNews(const WK_RegionMapXML& town, const WK_Status& profile, int survivors) {
-    return fmt::format("My horde has {} {}, {} brains have been eaten, {}", fateOf(town), town.name, profile.counterKills,
-                       survivors > 0 ? fmt::format("{} brains escaped", survivors)
-                                     : "there were no brains left to be eaten");
+    return fmt::format(
+        "My horde has {} {}, {} brains have been eaten, {}", fateOf(town), town.name, profile.counterKills,
+        survivors > 0 ? fmt::format("{} brains escaped", survivors) : "there were no brains left to be eaten");
 }
 
 void revealHiddenTown() {
@@ -113,7 +113,6 @@ void WK_ResultScreenState::initListeners() {
 
 void WK_ResultScreenState::destroy() {
     destroyObjectiveBar();
-    WK_ObjectiveBar::forceHideCursor = false;
     StudioState::destroy();
 }
 

@@ -40,7 +40,8 @@ ChallengeText killWithSupport(const std::string& count, const std::string& suppo
 
 ChallengeText summon(const std::string& count, const std::string& squad) {
     const std::string summoned = count + " " + (squad.empty() ? "squads" : squad);
-    return {white("Summon ") + yellow(" " + summoned), "Summon at least " + summoned + (squad.empty() ? "" : " squads")};
+    return {white("Summon ") + yellow(" " + summoned),
+            "Summon at least " + summoned + (squad.empty() ? "" : " squads")};
 }
 
 ChallengeText flag(const std::string& title, const std::string& rule) {
@@ -61,7 +62,8 @@ std::optional<ChallengeText> wording(const Challenge& challenge) {
     if (id == "killTotalSquadsWithSpell")
         return killWithSupport(value, challenge.spellName);
     if (id == "gatherGold")
-        return {{white("Gather ") + yellow(" " + value + " golds"), "Gather at least " + value + " golds in this level"}};
+        return {
+            {white("Gather ") + yellow(" " + value + " golds"), "Gather at least " + value + " golds in this level"}};
     if (id == "noDamageCastle")
         return {{yellow("No damage to castle"), "Win the level without any damage to your castle"}};
     if (id == "captureAllBuildings")
@@ -79,10 +81,8 @@ std::optional<ChallengeText> wording(const Challenge& challenge) {
 
 std::optional<ChallengeText> challengeText(const Challenge& challenge) {
     auto text = wording(challenge);
-    if (text) {
-        text->row += "<br>";
+    if (text)
         text->tooltip += "\n\nBonus " + std::to_string(challenge.bonus) + " gold";
-    }
     return text;
 }
 

@@ -40,7 +40,7 @@ TEST(ChallengeText, WordsEachKind) {
               "Kill at least 3 people with Goo support"}}) {
         const ChallengeText text = challengeText(given).value();
         field->setHtml(text.row);
-        EXPECT_THAT(field->text(), testing::StartsWith(row));
+        EXPECT_EQ(field->text(), row);
         EXPECT_EQ(text.tooltip, tooltip + "\n\nBonus 50 gold");
     }
 }
