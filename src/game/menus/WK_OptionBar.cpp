@@ -101,7 +101,7 @@ void WK_OptionBar::initListeners() {
     listeners += clip2->node("menuCM/restartButton").onPress.connect([](auto&) { restartCity(); });
     for (const char* path : {"menuCM/resumeButton", "backButton"})
         listeners += clip2->node(path).onPress.connect([this](auto&) { close(); });
-    listeners += onHidden.connect([this] { restoreHintFinger(); });
+    listeners += onHidden.connect([this] { uncoverOwner(); });
 }
 
 void WK_OptionBar::initToggle(std::string_view path, bool& flag) {
@@ -151,7 +151,7 @@ void WK_OptionBar::askToQuit() const {
 void WK_OptionBar::close() {
     world().playClickSound();
     if (context_ == Context::worldMap) {
-        onBack.emit();
+        currentState_.as<WK_WorldMapState>()->hideOption();
         return;
     }
     if (context_ != Context::mainMenu) {
@@ -173,7 +173,9 @@ void WK_OptionBar::hide() {
     optionBarShown = false;
 }
 
-void WK_OptionBar::restoreHintFinger() {
+void WK_OptionBar::uncoverOwner() {
+    if (context_ == Context::worldMap)
+        currentState_.as<WK_WorldMapState>()->screenMapMenu->visible = true;
     if (overlay::Clip* finger = hintFinger(); finger && cursorInitialVisible_)
         finger->visible = *cursorInitialVisible_;
     cursorInitialVisible_.reset();

@@ -16,8 +16,6 @@ public:
 
     /// True from `show` to `hide`; a level ignores its own input meanwhile.
     bool optionBarShown = false;
-    /// Back was pressed over the world map, which hides the panel itself.
-    Signal<> onBack;
 
 private:
     enum class Context { mainMenu, worldMap, inGame, endless };
@@ -33,7 +31,7 @@ private:
     void dropKnob();
     void askToQuit() const;
     void close();
-    void restoreHintFinger();
+    void uncoverOwner();
     overlay::Clip* hintFinger() const;
 
     StateRef currentState_;
