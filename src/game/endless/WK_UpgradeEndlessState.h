@@ -25,18 +25,16 @@ private:
     void initSlotListeners(Loadout loadout);
 
     overlay::Clip& offerClip(std::size_t index) const;
-    overlay::Clip& slotClip(Loadout loadout, std::size_t index) const;
-    void showCounts() const;
-    void showOffers() const;
-    void initMySlot(Loadout loadout) const;
+    void refresh() const;
+    void showOffer(std::size_t index) const;
+    void showSlot(Loadout loadout, std::size_t index) const;
     void highlight(overlay::Clip& clip);
-    void describe(const Offer& offer);
 
     void selectOffer(std::size_t index);
     void buyUpgrade();
     void selectSlot(Loadout loadout, std::size_t index);
-    void askToRemove(Loadout loadout, std::size_t index);
-    void removeOneSlot(Loadout loadout, std::size_t index);
+    static void askToRemove(Loadout loadout, std::size_t index);
+    void removeOneSlot(Loadout loadout, std::size_t index) const;
     void nextWaveClicked() const;
 
     int pointLeft_;

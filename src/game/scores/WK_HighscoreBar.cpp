@@ -1,0 +1,33 @@
+#include "game/scores/WK_HighscoreBar.h"
+
+#include "game/core/WK_WaitWarning.h"
+#include "game/core/WK_World.h"
+#include "platform/overlay/Clip.h"
+#include "platform/runtime/runtime.h"
+
+namespace game {
+namespace {
+
+constexpr int timeShown = 2000;
+
+} // namespace
+
+void WK_HighscoreBar::show() {
+    DropPanel::show();
+    WK_WaitWarning::show("Scoreboard no longer active.");
+    listeners += runtime::timeOut(timeShown, [this] { hide(); });
+}
+
+void WK_HighscoreBar::initClip() {
+    hangClip("ScreenHiscore");
+    clip2->grid("dataGrid").setColumns({"Rank", "Name", "Points", "Date"});
+}
+
+void WK_HighscoreBar::initListeners() {
+    listeners += clip2->node("closeBut").onPress.connect([this](auto&) {
+        world().playClickSound();
+        hide();
+    });
+}
+
+} // namespace game
