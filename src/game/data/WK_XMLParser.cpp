@@ -2,6 +2,7 @@
 
 #include "game/core/WK_TextureManager.h"
 #include "game/core/numbers.h"
+#include "platform/overlay/Clip.h"
 #include "platform/runtime/assets.h"
 #include "platform/runtime/runtime.h"
 
@@ -117,7 +118,7 @@ void parseField(const Fields& fields, pugi::xml_node element) {
 } // namespace
 
 AssetClass findAssetClass(const std::string& name) {
-    if (assets::find("clips/" + name + ".svg") || assets::find("sounds/" + name + ".ogg") ||
+    if (overlay::Clip::exists(name) || assets::find("sounds/" + name + ".ogg") ||
         !WK_TextureManager::getTextures(name).empty())
         return name;
     runtime::trace("No asset is named " + name);
