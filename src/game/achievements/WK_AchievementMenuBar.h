@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/WK_MenuBar.h"
+#include "game/core/DropPanel.h"
 
 #include <vector>
 
@@ -9,10 +9,8 @@ namespace game {
 struct WK_AchievementXML;
 
 /// The list of achievements with their progress, six to a page. Holding a row shows its condition and reward.
-class WK_AchievementMenuBar : public WK_MenuBar {
+class WK_AchievementMenuBar : public DropPanel {
 public:
-    void show() override;
-    void hide() override;
     void destroy() override;
 
     /// How far the profile has come: 1 or more once the condition is met, and -1 for a record that sets none.
@@ -25,7 +23,6 @@ private:
     };
 
     void initClip() override;
-    void addToRoot() override;
     void initListeners() override;
     void close();
     int maxPage() const;

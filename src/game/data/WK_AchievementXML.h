@@ -23,6 +23,8 @@ struct WK_AchievementXML {
     int lostTotalUnit = 0;
     int captureTotalBuilding = 0;
     int collectTotalGold = 0;
+    /// Only described in the list; nothing counts shields.
+    int collectTotalShield = 0;
     int playTotalMinutes = 0;
     int infectedTotalUnit = 0;
     int invadedTotalTown = 0;

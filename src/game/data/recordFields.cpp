@@ -22,8 +22,14 @@ Fields operator+(Fields first, const Fields& second) {
 }
 
 Fields Unlockable::fields() {
-    return {FIELD(name),   FIELD(description), FIELD(iconClass), FIELD(requirement), FIELD(requirementRegion),
-            FIELD(locked), FIELD(newItem), FIELD(requirementRegionAchieved)};
+    return {FIELD(name),
+            FIELD(description),
+            FIELD(iconClass),
+            FIELD(requirement),
+            FIELD(requirementRegion),
+            FIELD(locked),
+            FIELD(newItem),
+            FIELD(requirementRegionAchieved)};
 }
 
 Fields WK_CharXML::fields() {
@@ -170,6 +176,7 @@ Fields WK_AchievementXML::fields() {
             FIELD(lostTotalUnit),
             FIELD(captureTotalBuilding),
             FIELD(collectTotalGold),
+            FIELD(collectTotalShield),
             FIELD(playTotalMinutes),
             FIELD(infectedTotalUnit),
             FIELD(invadedTotalTown),

@@ -32,7 +32,7 @@ public:
     void showOption();
     void showAchievement();
     void showFollow();
-    /// Each of these brings the map back. The panel itself shows `screenMapMenu` again once it has slid away.
+    /// Each of these brings the map back. `screenMapMenu` returns once the panel has slid away.
     void hideArmyManagement() { uncoverMap(*armyMenuBar_); }
     void hideOption() { uncoverMap(*optionBar_); }
     void hideAchievement() { uncoverMap(*achievementBar_); }
