@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/profile/WK_Status.h"
+#include "game/profile/saveSlots.h"
+#include "platform/overlay/Clip.h"
+#include "platform/overlay/inspection.h"
+#include "support/GameTest.h"
+
+namespace game {
+
+/// The game with a profile saved in the middle slot.
+class MenuTest : public GameTest {
+protected:
+    static constexpr int slideFrames = 17;
+
+    explicit MenuTest(runtime::Date date = {2024, 6, 1}) : GameTest({1136, 640}, date) {
+        WK_World::savedIndex = saveSlots::key(1);
+        profile().name = "Ada";
+        profile().newGame();
+        profile().gold = 1250;
+        profile().saveGame();
+    }
+
+    static WK_Status& profile() { return *world().playerStatus; }
+    static Rect boxOf(std::string_view path) { return overlay::findInstance(path)->globalBounds(); }
+    static Point centreOf(std::string_view path) {
+        const Rect box = boxOf(path);
+        return {box.x + box.width / 2, box.y + box.height / 2};
+    }
+
+    /// Goes to a screen and lets its panels slide into place.
+    template <class State>
+    void open() {
+        changeTo<State>();
+        settle();
+        step(slideFrames);
+    }
+};
+
+} // namespace game
