@@ -13,6 +13,7 @@
 #include "game/play/WK_EndingState.h"
 #include "game/play/WK_TriviaState.h"
 #include "game/profile/WK_Status.h"
+#include "game/scores/WK_FollowUsBar.h"
 #include "game/worldmap/WK_RegionMenuBar.h"
 #include "game/worldmap/WK_WorldMapMenuBar.h"
 #include "platform/display/Node.h"
@@ -200,13 +201,8 @@ void WK_WorldMapState::coverMap(std::shared_ptr<WK_MenuBar>& panel, Args&... arg
         regionMenuBar->isHidden = true;
     }
     if (!panel) {
-        const auto made = std::make_shared<Panel>(args...);
-        made->init();
-        if constexpr (std::derived_from<Panel, DropPanel>)
-            listeners += made->onHidden.connect([this] { screenMapMenu->visible = true; });
-        if constexpr (std::same_as<Panel, WK_OptionBar>)
-            listeners += made->onBack.connect([this] { hideOption(); });
-        panel = made;
+        panel = std::make_shared<Panel>(args...);
+        panel->init();
     }
     panel->show();
     screenMapMenu->visible = false;
@@ -238,6 +234,8 @@ void WK_WorldMapState::showAchievement() {
     coverMap<WK_AchievementMenuBar>(achievementBar_);
 }
 
-void WK_WorldMapState::showFollow() {}
+void WK_WorldMapState::showFollow() {
+    coverMap<WK_FollowUsBar>(followUsBar_);
+}
 
 } // namespace game
