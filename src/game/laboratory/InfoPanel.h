@@ -17,7 +17,7 @@ void putOnTheMiddle(overlay::Node& mc, const overlay::Node& parent);
 class InfoPanel {
 public:
     /// Starts out cleared.
-    explicit InfoPanel(overlay::Clip& clip, CellLayout layout = CellLayout::full);
+    explicit InfoPanel(overlay::Clip& clip);
     InfoPanel(const InfoPanel&) = delete;
     InfoPanel& operator=(const InfoPanel&) = delete;
     ~InfoPanel();

@@ -1,24 +1,17 @@
 #pragma once
 
 #include "game/core/WK_MenuBar.h"
+#include "game/laboratory/ItemPage.h"
+#include "game/laboratory/LaboratoryGuide.h"
 #include "game/laboratory/Upgrade.h"
 
 #include <functional>
-#include <optional>
-
-namespace platform::overlay {
-class Node;
-}
 
 namespace game {
 
 class InfoPanel;
-class ItemPage;
-class LaboratoryGuide;
 class UpgradePage;
 class WK_WorldMapState;
-struct WK_SpellXML;
-struct WK_SquadXML;
 
 /// The laboratory, where gold buys squads, supports and upgrades and the loadout is chosen. The world map makes it
 /// when it is first opened and destroys it with itself; in between it keeps its tab and its selection.
@@ -38,6 +31,7 @@ public:
 
 private:
     enum class Tab { squad, spell, passive };
+    static constexpr std::array tabs{Tab::squad, Tab::spell, Tab::passive};
 
     void initClip() override;
     void addToRoot() override;
@@ -46,25 +40,27 @@ private:
     void onGuardedPress(overlay::Node& control, std::function<void()> handler);
     void onBackButtonClicked();
     void showTutorial();
+    void tellGuide(LaboratoryGuide::Cue cue);
     void showAutoLabCheckList(bool pressed = false);
 
     overlay::Clip& tabClip(Tab tab) const;
+    overlay::Clip& pageClip(Tab tab) const;
     void showTab(Tab tab);
     void rearrangeTab();
+    /// Each of these redraws a page and the mark on its tab.
     void checkAllSquad();
     void checkAllSpell();
     void checkAllPassive();
 
     void initSlotListeners(ItemPage& page);
-    /// Null on the Upgrades tab.
-    ItemPage* currentPage() const;
-    void onButtonMouseDown(overlay::Clip& slot);
-    void selectEntry(overlay::Clip& slot);
+    ItemPage& currentPage() const { return currentTab_ == Tab::spell ? *spells_ : *squads_; }
+    void onButtonMouseDown(const ItemPage::Slot& slot);
+    void selectEntry(const ItemPage::Slot& slot);
     void showDesc();
+    void showRequirements(const Unlockable& item);
     void describeSquad(const std::shared_ptr<WK_SquadXML>& squad);
     void describeSpell(const WK_SpellXML& spell);
-    void showPrice(int price);
-    void showMaxed();
+    void showPrice(int price, bool maxed);
     void onStageMouseMove(Point pointer);
     void onStageMouseUp();
 
@@ -73,13 +69,15 @@ private:
     void unlockClicked();
     void upgradeClicked();
     void buyMoreClicked();
+    void buyOneMore(NameCounts& stock);
+    void pay();
 
     void initUpgradeListeners();
-    void onPassiveMouseClick(UpgradeKind kind);
+    void onPlusClicked(UpgradeKind kind);
     void selectUpgrade(UpgradeKind kind);
     void showPassiveDesc(const Upgrade& upgrade);
-    void checkUpgradesMax(const Upgrade& upgrade);
     void buyUpgrade();
+    void raiseUpgrade(const Upgrade& upgrade);
 
     WK_WorldMapState& currentState_;
     WK_Status& status_;
@@ -91,15 +89,14 @@ private:
 
     Tab currentTab_ = Tab::squad;
     /// The selected squad or support, or the selected upgrade, and what its next purchase costs.
-    std::string currentName_;
-    std::optional<UpgradeKind> currentUpgrade_;
+    ItemPage::Item currentItem_;
+    UpgradeKind currentUpgrade_ = UpgradeKind::lifeSpan;
     int currentPrice_ = 0;
 
-    /// The slot that was selected last, and the last one pressed whose item can be equipped.
-    overlay::Clip* selectedSlot_ = nullptr;
-    overlay::Clip* prevButton_ = nullptr;
-    /// The press on `prevButton_` goes on, so a move starts to drag `tempClip_` from it.
-    bool mouseDown_ = false;
+    const ItemPage::Slot* selectedSlot_ = nullptr;
+    Handle onSelectionLeft_;
+    /// Set while the press on a slot whose item can be dragged goes on. The icon comes with the first move.
+    const ItemPage::Slot* dragSource_ = nullptr;
     std::shared_ptr<overlay::Clip> tempClip_;
 };
 

@@ -1,0 +1,114 @@
+#include "game/core/WK_Warning.h"
+#include "game/laboratory/InfoPanel.h"
+#include "game/laboratory/UpgradePage.h"
+#include "game/laboratory/WK_ArmyManagementBar.h"
+
+namespace game {
+
+void WK_ArmyManagementBar::purchase(const std::function<void()>& buy) {
+    if (status_.gold < currentPrice_) {
+        world().playDenySound();
+        WK_Warning::show("You don't have enough gold");
+    } else {
+        world().playBuySound();
+        buy();
+    }
+    checkAllSquad();
+    checkAllSpell();
+    checkAllPassive();
+}
+
+void WK_ArmyManagementBar::pay() {
+    status_.gold -= currentPrice_;
+}
+
+void WK_ArmyManagementBar::unlockClicked() {
+    purchase([this] {
+        if (!currentItem_->locked)
+            return;
+        pay();
+        currentItem_->locked = 0;
+        // A support comes with its first charge.
+        if (currentTab_ == Tab::spell)
+            ++status_.spellQuantity[currentItem_->name];
+        showDesc();
+        currentPage().equip(currentItem_);
+    });
+    tellGuide(LaboratoryGuide::Cue::unlock);
+}
+
+void WK_ArmyManagementBar::upgradeClicked() {
+    if (currentTab_ == Tab::passive)
+        buyUpgrade();
+    else
+        buyOneMore(status_.unitLevelList);
+}
+
+void WK_ArmyManagementBar::buyMoreClicked() {
+    buyOneMore(status_.spellQuantity);
+}
+
+void WK_ArmyManagementBar::buyOneMore(NameCounts& stock) {
+    purchase([&] {
+        pay();
+        ++stock[currentItem_->name];
+        showDesc();
+    });
+}
+
+void WK_ArmyManagementBar::initUpgradeListeners() {
+    for (const UpgradeKind kind : gradedUpgrades) {
+        onGuardedPress(upgrades_->entry(kind), [this, kind] { selectUpgrade(kind); });
+        onGuardedPress(upgrades_->plusButton(kind), [this, kind] { onPlusClicked(kind); });
+    }
+    for (const UpgradeKind kind : oneOffUpgrades)
+        onGuardedPress(upgrades_->entry(kind), [this, kind] { selectUpgrade(kind); });
+}
+
+void WK_ArmyManagementBar::onPlusClicked(UpgradeKind kind) {
+    const bool armed = upgrades_->isArmed(kind);
+    selectUpgrade(kind);
+    if (armed)
+        buyUpgrade();
+}
+
+void WK_ArmyManagementBar::selectUpgrade(UpgradeKind kind) {
+    currentUpgrade_ = kind;
+    upgrades_->select(kind);
+    info_->clearDesc();
+    showPassiveDesc(Upgrade(status_, kind));
+}
+
+void WK_ArmyManagementBar::showPassiveDesc(const Upgrade& upgrade) {
+    currentPrice_ = upgrade.goldPrice();
+    if (upgrade.graded())
+        info_->showPassiveDesc(upgrade, currentPrice_);
+    else
+        info_->showItemDesc(upgrade, currentPrice_, UpgradePage::pictureClass(upgrade.kind()));
+    info_->upgradeButton.visible = !upgrade.capped();
+}
+
+void WK_ArmyManagementBar::buyUpgrade() {
+    const Upgrade upgrade(status_, currentUpgrade_);
+    purchase([&] { raiseUpgrade(upgrade); });
+    if (upgrade.kind() == UpgradeKind::lifeSpan)
+        tellGuide(LaboratoryGuide::Cue::lifeSpan);
+    else if (upgrade.kind() == UpgradeKind::speed)
+        tellGuide(LaboratoryGuide::Cue::speed);
+}
+
+void WK_ArmyManagementBar::raiseUpgrade(const Upgrade& upgrade) {
+    if (upgrade.capped()) {
+        world().playDenySound();
+        info_->upgradeButton.visible = false;
+        return;
+    }
+    pay();
+    upgrade.raise();
+    showPassiveDesc(upgrade);
+    // A graded upgrade's button stays until the cap is met by a press or a new selection.
+    if (upgrade.graded())
+        info_->upgradeButton.visible = true;
+}
+
+} // namespace game
