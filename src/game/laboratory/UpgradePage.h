@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/aliases.h"
 #include "game/laboratory/Upgrade.h"
 #include "platform/overlay/Clip.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/WK_MenuBar.h"
+#include "game/core/DropPanel.h"
 #include "game/laboratory/ItemPage.h"
 #include "game/laboratory/LaboratoryGuide.h"
 #include "game/laboratory/Upgrade.h"
@@ -18,7 +18,7 @@ class WK_WorldMapState;
 ///
 /// Purchases change the profile at once, and the equipped slots reach the loadout through the back button. Nothing
 /// is saved here.
-class WK_ArmyManagementBar : public WK_MenuBar {
+class WK_ArmyManagementBar : public DropPanel {
 public:
     explicit WK_ArmyManagementBar(WK_WorldMapState& currentState);
     ~WK_ArmyManagementBar() override;
@@ -27,14 +27,12 @@ public:
     void update(int elapsedTime) override;
     void destroy() override;
     void show() override;
-    void hide() override;
 
 private:
     enum class Tab { squad, spell, passive };
     static constexpr std::array tabs{Tab::squad, Tab::spell, Tab::passive};
 
     void initClip() override;
-    void addToRoot() override;
     void initListeners() override;
     /// Wires a control that the guide locks, except while it points at it.
     void onGuardedPress(overlay::Node& control, std::function<void()> handler);

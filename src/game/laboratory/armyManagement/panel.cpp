@@ -1,4 +1,3 @@
-#include "game/core/WK_NativeOverlay.h"
 #include "game/core/numbers.h"
 #include "game/data/WK_SpellXML.h"
 #include "game/data/WK_SquadXML.h"
@@ -8,7 +7,6 @@
 #include "game/laboratory/itemTerms.h"
 #include "game/worldmap/WK_WorldMapState.h"
 #include "platform/overlay/Stage.h"
-#include "platform/tween/Timeline.h"
 
 namespace game {
 namespace {
@@ -42,7 +40,7 @@ WK_ArmyManagementBar::WK_ArmyManagementBar(WK_WorldMapState& currentState)
 WK_ArmyManagementBar::~WK_ArmyManagementBar() = default;
 
 void WK_ArmyManagementBar::init() {
-    WK_MenuBar::init();
+    DropPanel::init();
     checkAllPassive();
     checkAllSquad();
     checkAllSpell();
@@ -51,12 +49,8 @@ void WK_ArmyManagementBar::init() {
 }
 
 void WK_ArmyManagementBar::initClip() {
-    clip2 = overlay::Clip::create("ScreenArmyManagement");
+    hangClip("ScreenArmyManagement");
     clip2->gotoAndStop(WK_World::iPhone5 ? 2 : 1);
-    WK_NativeOverlay::fitDesignSpace(*clip2);
-    clip2->y = -clip2->height();
-    initAnimation2(clip2->x, 0, clip2->x, clip2->y);
-
     clip2->text("menuTM/screenTitle").setText("Laboratory");
     for (const TabParts& parts : tabParts) {
         const overlay::Clip& tab = clip2->clip(parts.tab);
@@ -71,12 +65,9 @@ void WK_ArmyManagementBar::initClip() {
     upgrades_ = std::make_unique<UpgradePage>(pageClip(Tab::passive), status_);
 }
 
-void WK_ArmyManagementBar::addToRoot() {
-    WK_NativeOverlay::layerFrontMenu->addChild(clip2);
-}
-
 void WK_ArmyManagementBar::initListeners() {
     onGuardedPress(clip2->node("backButton"), [this] { onBackButtonClicked(); });
+    listeners += onHidden.connect([this] { currentState_.screenMapMenu->visible = true; });
     listeners += overlay::stage().onMove.connect([this](auto& event) { onStageMouseMove(event.position); });
     listeners += overlay::stage().onRelease.connect([this](auto&) { onStageMouseUp(); });
     for (const Tab tab : tabs)
@@ -109,7 +100,7 @@ void WK_ArmyManagementBar::update(int elapsedTime) {
 }
 
 void WK_ArmyManagementBar::destroy() {
-    WK_MenuBar::destroy();
+    DropPanel::destroy();
     guide_.reset();
     info_.reset();
     if (const auto icon = std::exchange(tempClip_, nullptr))
@@ -117,19 +108,10 @@ void WK_ArmyManagementBar::destroy() {
 }
 
 void WK_ArmyManagementBar::show() {
-    animTimeline->tweenTo("show");
-    clip2->visible = true;
+    DropPanel::show();
     showTutorial();
     checkAllSquad();
     checkAllSpell();
-}
-
-void WK_ArmyManagementBar::hide() {
-    animTimeline->tweenTo("hide", [this] {
-        clip2->visible = false;
-        currentState_.screenMapMenu->visible = true;
-    });
-    guide_.reset();
 }
 
 void WK_ArmyManagementBar::onBackButtonClicked() {
