@@ -99,7 +99,7 @@ void WK_UpgradeEndlessState::initClip() {
     clip2->gotoAndStop(WK_World::iPhone5 ? "wide" : "normal");
     clip2->text("screenTitle").setText("NEXT WAVE : " + std::to_string(WK_World::endlessLevel + 1));
     clip2->text("currentShield/orbs").setText(std::to_string(toInt(world().playerStatus->gold)));
-    info_.emplace(clip2->clip("info"), CellLayout::compact);
+    info_.emplace(clip2->clip("info"));
 
     offers_ = Offer::fixedOffers();
     std::ranges::move(Offer::drawRandomOffers(randomReal), std::back_inserter(offers_));
@@ -121,8 +121,12 @@ void WK_UpgradeEndlessState::initListeners() {
 
 void WK_UpgradeEndlessState::initSlotListeners(Loadout loadout) {
     for (std::size_t index = 0; index < WK_Status::loadoutSize; ++index) {
-        listeners += clip2->node(slotName(loadout, index)).onPress.connect([this, loadout, index](auto&) { selectSlot(loadout, index); });
-        listeners += clip2->node(deleteButtonName(loadout, index)).onPress.connect([loadout, index](auto&) { askToRemove(loadout, index); });
+        listeners += clip2->node(slotName(loadout, index)).onPress.connect([this, loadout, index](auto&) {
+            selectSlot(loadout, index);
+        });
+        listeners += clip2->node(deleteButtonName(loadout, index)).onPress.connect([loadout, index](auto&) {
+            askToRemove(loadout, index);
+        });
     }
 }
 
@@ -223,7 +227,9 @@ void WK_UpgradeEndlessState::removeOneSlot(Loadout loadout, std::size_t index) c
 
 void WK_UpgradeEndlessState::nextWaveClicked() const {
     if (pointLeft_ > 0)
-        WK_Warning::showCommand("You haven't spend all your point\nDo you want to continue to next wave and lose all your current point?", startNextWave);
+        WK_Warning::showCommand(
+            "You haven't spend all your point\nDo you want to continue to next wave and lose all your current point?",
+            startNextWave);
     else
         startNextWave();
 }
