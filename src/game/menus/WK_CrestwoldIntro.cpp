@@ -17,7 +17,8 @@ constexpr int holdTime = 1000;
 } // namespace
 
 void WK_CrestwoldIntro::initClip() {
-    showScreen("CWIntroClipOnly", *WK_NativeOverlay::layerRoot);
+    // Beneath the dialogs, since the back key may ask its question already.
+    showScreen("CWIntroClipOnly", *WK_NativeOverlay::layerFrontMenu);
     clip2->alpha = 0;
 }
 

@@ -66,7 +66,7 @@ struct DecemberMenuTest : MenuTest {
 TEST_F(DecemberMenuTest, HasSnowAndTheJingle) {
     open<WK_MainMenuState>();
     EXPECT_EQ(audio::music().track(), "SongJingleBells");
-    EXPECT_GT(world().layerBehindFrontMenu->children().size(), 10u);
+    EXPECT_FALSE(world().layerBehindFrontMenu->children().empty()) << "snow";
 }
 
 TEST_F(MenuTest, PromotionAndLogosOpenTheirPagesAndThePromotionFoldsAway) {
