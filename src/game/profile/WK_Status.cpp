@@ -101,10 +101,8 @@ void WK_Status::resetEndless() {
     const auto virus = world().allSpells.find("Virus");
     world().playerSquad.clear();
     world().playerSpell = {virus};
-    if (equippedSquads.contains(WK_CharacterRace::UNDEAD))
-        equippedSquads[WK_CharacterRace::UNDEAD].clear();
-    if (equippedSpells.contains(WK_CharacterRace::UNDEAD))
-        equippedSpells[WK_CharacterRace::UNDEAD] = {virus->name};
+    equippedSquads[WK_CharacterRace::UNDEAD].clear();
+    equippedSpells[WK_CharacterRace::UNDEAD] = {virus->name};
     spellQuantity.clear();
     squadQuantity.clear();
     clear<UpgradeLevels>(*this);
