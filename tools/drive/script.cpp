@@ -1,6 +1,7 @@
 #include "drive/script.h"
 
 #include "drive/Driver.h"
+#include "drive/aim.h"
 #include "drive/dump.h"
 
 #include <charconv>
@@ -93,6 +94,10 @@ std::function<void()> parse(Words& words, Driver& driver, Json& answer) {
     }
     if (name == "tap")
         return [&, point = words.point()] { driver.tap(point); };
+    if (name == "hit")
+        return [&] { hitHuman(driver); };
+    if (name == "miss")
+        return [&] { missHumans(driver); };
     if (name == "down" || name == "move") {
         const int finger = words.count();
         const auto action = name == "down" ? &Driver::down : &Driver::move;
