@@ -26,7 +26,7 @@ std::optional<Point> tappable(Point inLevel) {
 
 std::optional<Point> pointOnHuman() {
     for (const auto& human : world().unitListEnemy)
-        if (const auto point = tappable(human->position()))
+        if (const auto point = tappable(human->position))
             return point;
     return std::nullopt;
 }
@@ -35,7 +35,7 @@ std::optional<Point> pointOnHuman() {
 double clearance(Point from) {
     double least = HUGE_VAL;
     for (const auto& human : world().unitListEnemy)
-        least = std::min({least, std::abs(human->position().x - from.x), std::abs(human->position().y - from.y)});
+        least = std::min({least, std::abs(human->position.x - from.x), std::abs(human->position.y - from.y)});
     return least;
 }
 
