@@ -90,11 +90,9 @@ TEST_F(ObjectivePanel, DescribesACityAndKeepsNothingOfItForTheNext) {
     EXPECT_EQ(panel->clip2->clip("towns").currentLabel(), "village0");
 }
 
-TEST_F(ObjectivePanel, EveryCityWithALevelHasItsOwnPicture) {
+TEST_F(ObjectivePanel, EveryCityHasItsOwnPicture) {
     panel->init();
     for (const auto& region : world().parser->regionsVector) {
-        if (!world().parser->levelList.find(region->levelName))
-            continue;
         panel->showDescription(region);
         EXPECT_EQ(panel->clip2->clip("towns").currentLabel(), region->levelName);
     }
