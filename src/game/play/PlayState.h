@@ -29,7 +29,7 @@ protected:
     /// A zombie or one of the player's shots is in play.
     static bool playerHasForces();
 
-    /// A hidden clip above all else, at the scale of the design space. It leaves with the screen.
+    /// A hidden clip just under the tooltip, at the scale of the design space. It leaves with the screen.
     std::shared_ptr<overlay::Clip> addHint(std::string_view className);
     /// Shows a hint at a point of the design space, which is centred like the command bar.
     void showHint(overlay::Clip& hint, Point designPoint) const;
