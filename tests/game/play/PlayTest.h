@@ -19,6 +19,7 @@ protected:
     PlayTest() {
         profile().newGame();
         world().playerSquad = {world().undeadSquads.front()};
+        world().currentMapName = world().parser->mapsVector[0]->name;
         world().currentRegionXML = world().parser->regionsVector[0];
         region().levelName = "Fixture";
         region().achievements.clear();
