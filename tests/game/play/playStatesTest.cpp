@@ -62,14 +62,14 @@ TEST_F(Gestures, TheTutorialLimitsTheZoom) {
     EXPECT_EQ(zoom(), 1);
 }
 
-class Campaign : public PlayTest {
+class CampaignPlay : public PlayTest {
 protected:
     void waitForCountdown() {
         stepUntil([] { return shows("endingMessage"); });
     }
 };
 
-TEST_F(Campaign, InitialSquadsLeaveHeroesToTheSpawner) {
+TEST_F(CampaignPlay, InitialSquadsLeaveHeroesToTheSpawner) {
     world().allSquads.find("Police Officer")->isHero = 1;
     level.properties = {{"squadMax", "9"}};
     level.squads = {{"Police Officer", "1"}, {"Male Civilian 01", "3"}};
@@ -83,7 +83,7 @@ TEST_F(Campaign, InitialSquadsLeaveHeroesToTheSpawner) {
     EXPECT_FALSE(shows("endingMessage")) << "humans are still to come";
 }
 
-TEST_F(Campaign, ALostLevelCanBeCalledOffAndCountsOnce) {
+TEST_F(CampaignPlay, ALostLevelCanBeCalledOffAndCountsOnce) {
     start();
     tapMap();
     waitForCountdown();
@@ -104,7 +104,7 @@ TEST_F(Campaign, ALostLevelCanBeCalledOffAndCountsOnce) {
     EXPECT_FALSE(region().completed);
 }
 
-TEST_F(Campaign, AFourthChallengeDuringTheCountdownDestroysTheTownAndPaysOnce) {
+TEST_F(CampaignPlay, AFourthChallengeDuringTheCountdownDestroysTheTownAndPaysOnce) {
     region().achievements.resize(4);
     for (int challenge = 0; challenge < 3; ++challenge)
         region().achievements[challenge].achieved = true;
@@ -145,15 +145,15 @@ TEST(EndlessWave, TiersFollowTheirBands) {
         EXPECT_EQ(endlessWave::squadsPerTier(wave), tiers) << "wave " << wave;
 }
 
-class Endless : public PlayTest {
+class EndlessPlay : public PlayTest {
 protected:
-    Endless() {
+    EndlessPlay() {
         for (const auto& city : world().parser->regionsVector)
             city->levelName = "Fixture";
     }
 };
 
-TEST_F(Endless, TheWaveDecidesTheMapTheCrowdAndItsStrength) {
+TEST_F(EndlessPlay, TheWaveDecidesTheMapTheCrowdAndItsStrength) {
     const std::tuple<int, std::string, int, double> waves[] = {
         {40, "medium", 20, 1}, {10, "small", 10, 0}, {11, "medium", 15, 0}, {21, "medium", 20, 0.05}};
     for (const auto& [wave, size, atOnce, strength] : waves) {
@@ -168,7 +168,7 @@ TEST_F(Endless, TheWaveDecidesTheMapTheCrowdAndItsStrength) {
     EXPECT_EQ(WK_World::endlessMultiplierDifficulty, 0);
 }
 
-TEST_F(Endless, AWaveEndsInTheShopOrOnTheGameOverScreen) {
+TEST_F(EndlessPlay, AWaveEndsInTheShopOrOnTheGameOverScreen) {
     start<WK_InGameEndlessState>();
     EXPECT_EQ(WK_World::totalEnemies, std::ssize(world().unitListEnemy));
     killAll(Side::enemy);
