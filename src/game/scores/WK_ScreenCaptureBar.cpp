@@ -26,11 +26,17 @@ void fitInto(overlay::Node& picture, const Rect& frame) {
     picture.y = (frame.height - picture.height()) / 2 + pictureDrop * scale;
 }
 
-void putBehind(overlay::Node& print, const overlay::Node& holder) {
-    const Rect picture = holder.bounds();
+/// Makes the picture look like an instant print. The caption covers the strip that the command bar hid in play.
+void mountAsPrint(const overlay::Clip& dialog, const Rect& picture) {
+    overlay::Node& print = dialog.node("print");
     print.moveTo({picture.x - printMargin, picture.y - printMargin});
     print.setWidth(picture.width + 2 * printMargin);
     print.setHeight(picture.height + 2 * printMargin);
+
+    overlay::Node& band = dialog.node("captionBand");
+    band.setWidth(picture.width + printMargin);
+    band.moveTo({picture.x - printMargin / 2, std::ceil(picture.bottom()) - band.height()});
+    dialog.node("txt").y = band.y;
 }
 
 } // namespace
@@ -41,7 +47,7 @@ void WK_ScreenCaptureBar::addBitmap(display::Bitmap bitmap) {
     overlay::Clip& holder = clip2->clip("placeHolder");
     holder.removeChildren();
     holder.addChild(picture);
-    putBehind(clip2->node("print"), holder);
+    mountAsPrint(*clip2, holder.bounds());
 
     const auto& region = world().currentRegionXML;
     clip2->text("txt").setText(region ? "Look! I'm infecting " + region->name : "I Love this game!");

@@ -20,9 +20,9 @@ using Names = std::vector<std::string>;
 const Loadout supports(Loadout::Kind::supports);
 const Loadout squads(Loadout::Kind::squads);
 
-class Endless : public GameTest {
+class BetweenWaves : public GameTest {
 protected:
-    Endless() {
+    BetweenWaves() {
         WK_World::savedIndex = saveSlots::key(0);
         status.newGame();
         status.resetEndless();
@@ -88,7 +88,7 @@ std::vector<Offer> drawTickets(std::vector<double> tickets, int size) {
     return Offer::drawRandomOffers([&] { return tickets.at(next++) / (size - 1); });
 }
 
-TEST_F(Endless, DrawRoundsToATicketAndSkipsRepeatsAndCappedUpgrades) {
+TEST_F(BetweenWaves, DrawRoundsToATicketAndSkipsRepeatsAndCappedUpgrades) {
     WK_World::endlessLevel = 20;
     auto offers = drawTickets({0, 1.4, 1.6, 567.9, 123.4, 4, 123.6}, 569);
     EXPECT_EQ(offers[0].upgradeKind, UpgradeKind::virus);
@@ -104,7 +104,7 @@ TEST_F(Endless, DrawRoundsToATicketAndSkipsRepeatsAndCappedUpgrades) {
     EXPECT_EQ(offers[4].name, "Canister Bomb");
 }
 
-TEST_F(Endless, EveryOfferHasARecordAndAnIcon) {
+TEST_F(BetweenWaves, EveryOfferHasARecordAndAnIcon) {
     WK_World::endlessLevel = 21;
     std::set<std::string> icons;
     for (int visit = 0; visit < 3000; ++visit)
@@ -115,7 +115,7 @@ TEST_F(Endless, EveryOfferHasARecordAndAnIcon) {
         EXPECT_TRUE(overlay::Clip::exists(icon)) << icon;
 }
 
-TEST_F(Endless, FixedOffersGrowDearerAndEndAtTheirCaps) {
+TEST_F(BetweenWaves, FixedOffersGrowDearerAndEndAtTheirCaps) {
     status.lifeSpanLevel = 19;
     status.attackLevel = 79;
     openShop(9);
@@ -137,7 +137,7 @@ TEST_F(Endless, FixedOffersGrowDearerAndEndAtTheirCaps) {
     EXPECT_EQ(text("brain/orbs"), "4");
 }
 
-TEST_F(Endless, VirusUpgradesSellOncePerVisit) {
+TEST_F(BetweenWaves, VirusUpgradesSellOncePerVisit) {
     struct Case {
         int& level;
         int before;
@@ -162,7 +162,7 @@ TEST_F(Endless, VirusUpgradesSellOncePerVisit) {
     EXPECT_EQ(text("spellButton0/quantity"), "3");
 }
 
-TEST_F(Endless, FullLoadoutTakesMoreStockButNoNewEntryUntilOneIsDeleted) {
+TEST_F(BetweenWaves, FullLoadoutTakesMoreStockButNoNewEntryUntilOneIsDeleted) {
     for (const char* name : {"Grenade", "Goo", "Brain Jar"})
         supports.add(name, 1);
     openShopSelling("SpellIconGrenade", 1);
@@ -186,7 +186,7 @@ TEST_F(Endless, FullLoadoutTakesMoreStockButNoNewEntryUntilOneIsDeleted) {
     EXPECT_EQ(text("spellButton3/quantity"), "2");
 }
 
-TEST_F(Endless, SpentEntriesLeaveTheLoadoutButTheVirusStays) {
+TEST_F(BetweenWaves, SpentEntriesLeaveTheLoadoutButTheVirusStays) {
     supports.add("Goo", 0);
     squads.add("Brute", 0);
     squads.add("Puker", 0);
@@ -207,7 +207,7 @@ TEST_F(Endless, SpentEntriesLeaveTheLoadoutButTheVirusStays) {
     EXPECT_FALSE(shows("WarningSmall"));
 }
 
-TEST_F(Endless, NextWaveAsksAboutUnspentPointsAndNeverSkipsAWave) {
+TEST_F(BetweenWaves, NextWaveAsksAboutUnspentPointsAndNeverSkipsAWave) {
     WK_World::endlessLevel = 3;
     openShop(1);
     EXPECT_EQ(text("ScreenEndlessUpgrade/screenTitle"), "NEXT WAVE : 4");
@@ -219,7 +219,7 @@ TEST_F(Endless, NextWaveAsksAboutUnspentPointsAndNeverSkipsAWave) {
     EXPECT_EQ(WK_World::endlessLevel, 4);
 }
 
-TEST_F(Endless, RetryIsPaidOnceAndReplaysTheWave) {
+TEST_F(BetweenWaves, RetryIsPaidOnceAndReplaysTheWave) {
     loseWave(9, 4049.5);
     EXPECT_EQ(text("message1"), "Human has killed all zombies on wave 9.\nWanna try again?\n(Cost : 4050)");
     press("retry");
@@ -233,7 +233,7 @@ TEST_F(Endless, RetryIsPaidOnceAndReplaysTheWave) {
     EXPECT_EQ(saveSlots::summary(WK_World::savedIndex)->gold, 4950);
 }
 
-TEST_F(Endless, RetryFromTheTenthWaveGoesThroughTheShop) {
+TEST_F(BetweenWaves, RetryFromTheTenthWaveGoesThroughTheShop) {
     loseWave(10, 5000);
     press("retry");
     settle();
@@ -242,7 +242,7 @@ TEST_F(Endless, RetryFromTheTenthWaveGoesThroughTheShop) {
     EXPECT_EQ(text("ScreenEndlessUpgrade/screenTitle"), "NEXT WAVE : 10");
 }
 
-TEST_F(Endless, QuitEndsTheRunAndLeavesTheSavedCampaignAlone) {
+TEST_F(BetweenWaves, QuitEndsTheRunAndLeavesTheSavedCampaignAlone) {
     status.speedLevel = 7;
     supports.add("Grenade", 3);
     squads.add("Zombies", 1);
@@ -257,14 +257,14 @@ TEST_F(Endless, QuitEndsTheRunAndLeavesTheSavedCampaignAlone) {
     loseWave(6, 321);
     press("achieveButton");
     step(20);
-    press("closeBut");
+    press("backButton");
     step(20);
     press("quit");
-    until("WK_MainMenuState");
     EXPECT_EQ(saveSlots::progress(WK_World::savedIndex), expected);
     EXPECT_EQ(WK_World::endlessLevel, 1);
     EXPECT_EQ(status.attackLevel, 0);
     EXPECT_TRUE(world().playerSquad.empty());
+    until("WK_MainMenuState");
 }
 
 } // namespace
