@@ -31,6 +31,11 @@ bool anyHuman(auto condition) {
     return std::ranges::any_of(world().unitListEnemy, [&](const auto& human) { return condition(*human); });
 }
 
+std::size_t heapInUse() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
 /// Every squad of both sides gets its turn, heroes included, and the virus strikes every ten seconds.
 void brawl(Battle& battle, int frame) {
     Battle::reinforce(Side::enemy, world().humanSquads, 30);
@@ -112,13 +117,15 @@ TEST(Battle, TheSameSeedGivesTheSameBattle) {
 }
 
 TEST(Battle, HalfAnHourOfFightingNeitherGrowsNorLeaks) {
-    // The pools and caches are nearly full by half time. This is room for what they still take.
-    constexpr std::size_t slack = 3 << 19;
+    // The heap swings with the size of the crowd, so the quietest moments of two stretches are compared. By the
+    // second stretch every kind of unit has been loaded.
+    constexpr int framesPerStretch = 6 * framesPerMinute;
+    constexpr std::size_t slack = 512 << 10;
+    std::vector<std::size_t> lowestHeap(5, SIZE_MAX);
     std::set<std::weak_ptr<void>, std::owner_less<>> alive;
     const auto forgetTheDead = [&alive] { std::erase_if(alive, [](const auto& object) { return object.expired(); }); };
     {
         Battle battle(city);
-        std::size_t settledHeap = 0;
         for (int frame = 0; frame < 30 * framesPerMinute; ++frame) {
             brawl(battle, frame);
             if (frame % 10 != 0)
@@ -129,11 +136,13 @@ TEST(Battle, HalfAnHourOfFightingNeitherGrowsNorLeaks) {
                     alive.insert({unit, unit->squad, unit->state, unit->layerRoot});
                 alive.insert(world().bulletList(side).begin(), world().bulletList(side).end());
             }
-            if (frame == 15 * framesPerMinute)
-                settledHeap = mallinfo2().uordblks;
+            if (frame % 100 == 0) {
+                std::size_t& lowest = lowestHeap[frame / framesPerStretch];
+                lowest = std::min(lowest, heapInUse());
+            }
         }
         EXPECT_GT(world().playerStatus->counterKills, 100);
-        EXPECT_LT(mallinfo2().uordblks, settledHeap + slack);
+        EXPECT_LT(lowestHeap.back(), lowestHeap[1] + slack) << testing::PrintToString(lowestHeap);
 
         std::set<const WK_Squad*> humanSquads;
         for (const auto& human : world().unitListEnemy)

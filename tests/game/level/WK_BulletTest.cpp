@@ -151,6 +151,13 @@ TEST_F(Projectile, SpentShotIsReusedOnceAndStartsAfreshALittleHigher) {
     EXPECT_EQ(flyOut(first), flightTime);
 }
 
+TEST_F(Projectile, ShotsThatAreNeverReusedDoNotPileUpInThePool) {
+    const std::weak_ptr<WK_Bullet> spent = WK_Bullet::fire(shot());
+    spent.lock()->destroy();
+    WK_Bullet::fire(shot());
+    EXPECT_TRUE(spent.expired());
+}
+
 TEST_F(Projectile, DamageIsCreditedOnlyToAPlayerSquadWithARecord) {
     const Unit victim = enter(Side::enemy, {150, 144});
     const Unit shooter = enter(Side::player, {100, 144});

@@ -216,6 +216,20 @@ TEST_F(Character, AnAttackLandsOnceOnItsHitFrameAndThenCoolsDown) {
     }
 }
 
+TEST_F(Character, AStunHoldsTheCooldownButNotTheDelayOfASpecial) {
+    const auto record = define("Hero", {{"specialDelay", "800"}});
+    record->isHero = 1;
+    const auto hero = place(record, Side::player);
+    hero->ableToAttack = false;
+    hero->effectStun(1000);
+    tick(8, 100);
+    EXPECT_TRUE(hero->ableToUseSpecial);
+    tick(5, 100);
+    EXPECT_FALSE(hero->ableToAttack);
+    tick(1, 100);
+    EXPECT_TRUE(hero->ableToAttack);
+}
+
 TEST_F(Character, ShootersHitDirectlyWhileTheirSideHasFiveShotsInFlight) {
     const auto record = define("Gunner", {{"totalBullets", "5"}});
     record->bulletName = defineShot()->name;

@@ -37,6 +37,8 @@ std::shared_ptr<WK_Bullet> WK_Bullet::fire(const Shot& shot) {
         runtime::trace("No projectile record is named " + std::string(shot.name));
         return nullptr;
     }
+    // The new one takes the place of a spent one, or kinds that are never re-armed would pile up in the pool.
+    WK_ObjectPooler::get<WK_Bullet>(shot.name);
     auto bullet = std::make_shared<WK_Bullet>();
     bullet->launch(std::move(record), shot, shot.offset.value_or(newShotOffset));
     if (shot.name == virusName)

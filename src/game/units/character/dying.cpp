@@ -75,8 +75,8 @@ void WK_Character::updateThrown(int elapsedTime) {
     layerRoot->moveTo(position);
     layerRoot->setScale(layerRoot->scaleX + thrownScale * seconds);
     layerRoot->rotation += thrownRotation * seconds;
-    animationController.playAnimation(Animation::panic);
-    animationState = WK_AnimationState::PANIC;
+    if (std::exchange(animationState, WK_AnimationState::PANIC) != WK_AnimationState::PANIC)
+        animationController.playAnimation(Animation::panic);
 }
 
 bool WK_Character::isFarOffTheMap() const {
