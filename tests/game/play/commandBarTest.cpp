@@ -1,9 +1,11 @@
 #include "PlayTest.h"
+#include "game/core/WK_NativeOverlay.h"
 #include "game/effects/WK_Coin.h"
 #include "game/play/WK_InGameEndlessState.h"
 #include "game/play/WK_MinimapMenu.h"
 #include "platform/audio/audio.h"
-#include "platform/display/Node.h"
+#include "platform/display/Stage.h"
+#include "platform/overlay/capture.h"
 
 namespace game {
 namespace {
@@ -176,6 +178,17 @@ TEST_F(Hud, EachPanelStopsTheLevelAndLeavesWithIt) {
     }
     manager().changeGameStateInstant(std::make_shared<WK_GameState>());
     EXPECT_EQ(overlay::visibleInstances().size(), before);
+}
+
+TEST_F(Hud, ASnapshotHasTheBalloonsButNotTheBar) {
+    start();
+    const auto balloon = overlay::Graphics::create();
+    balloon->beginFill(0xFF00FF);
+    balloon->drawRect({100, 100, 20, 20});
+    WK_NativeOverlay::layerChat->addChild(balloon);
+    const display::Bitmap snapshot = overlay::captureOverBattlefield(*WK_NativeOverlay::layerChat);
+    EXPECT_EQ(snapshot.at(110, 110), 0xFFFF00FF);
+    EXPECT_EQ(snapshot.at(568, 530), display::stage().capture().at(568, 530));
 }
 
 TEST_F(Hud, TheLastCoinShowsForTwoSeconds) {
