@@ -12,18 +12,6 @@ namespace {
 using game::WK_World;
 using game::world;
 
-/// The window pixel over a point of the level, if that is open ground between the HUD and the command bar.
-std::optional<Point> tappable(Point inLevel) {
-    constexpr double hudBottom = 52;
-    constexpr double barTop = 230;
-    const Point point = world().layerInGame->localToGlobal(inLevel);
-    const platform::Rect free{0, hudBottom * WK_World::stageScale, static_cast<double>(WK_World::stageScreenWidth),
-                              (barTop - hudBottom) * WK_World::stageScale};
-    if (!free.contains(point) || !world().map->isGoodGround(world().screenToMap(inLevel)))
-        return std::nullopt;
-    return Point{point.x + WK_World::stageOffsetX, point.y + WK_World::stageOffsetY};
-}
-
 std::optional<Point> pointOnHuman() {
     for (const auto& human : world().unitListEnemy)
         if (const auto point = tappable(human->position))
@@ -61,6 +49,22 @@ void tapWhenFound(Driver& driver, std::optional<Point> (*find)(), std::string_vi
 }
 
 } // namespace
+
+Point toWindow(Point inLevel) {
+    const Point point = world().layerInGame->localToGlobal(inLevel);
+    return {point.x + WK_World::stageOffsetX, point.y + WK_World::stageOffsetY};
+}
+
+std::optional<Point> tappable(Point inLevel) {
+    constexpr double hudBottom = 52;
+    constexpr double barTop = 230;
+    const platform::Rect free{0, hudBottom * WK_World::stageScale, static_cast<double>(WK_World::stageScreenWidth),
+                              (barTop - hudBottom) * WK_World::stageScale};
+    if (!free.contains(world().layerInGame->localToGlobal(inLevel)) ||
+        !world().map->isGoodGround(world().screenToMap(inLevel)))
+        return std::nullopt;
+    return toWindow(inLevel);
+}
 
 void hitHuman(Driver& driver) {
     tapWhenFound(driver, pointOnHuman, "human within reach");

@@ -1,4 +1,6 @@
 #include "drive/Driver.h"
+#include "drive/player/Campaign.h"
+#include "drive/player/endless.h"
 #include "drive/script.h"
 
 #include <CLI/CLI.hpp>
@@ -25,6 +27,26 @@ bool script(const drive::Driver::Options& options, const std::string& path) {
     return drive::runScript(driver, path.empty() ? std::cin : file, std::cout);
 }
 
+bool campaign(const drive::Driver::Options& options) {
+    drive::Driver driver(options);
+    drive::Campaign campaign(driver, std::cerr);
+    try {
+        campaign.playToTheEnd();
+    } catch (const drive::Failure&) {
+        std::cout << campaign.summary() << '\n';
+        throw;
+    }
+    std::cout << campaign.summary() << '\n';
+    return true;
+}
+
+bool endless(const drive::Driver::Options& options) {
+    drive::Driver driver(options);
+    const int wave = drive::playEndless(driver, std::cerr);
+    std::cout << R"({"wave":)" << wave << "}\n";
+    return true;
+}
+
 int run(int argc, char** argv) {
     drive::Driver::Options options;
     std::string file;
@@ -45,6 +67,12 @@ int run(int argc, char** argv) {
     auto* scriptCommand = app.add_subcommand("script", "Carry out one command a line, answering each in JSON");
     scriptCommand->add_option("file", file, "The commands; standard input if left out");
     scriptCommand->callback([&] { succeeded = script(options, file); });
+    app.add_subcommand("campaign", "Play from an empty slot to the ending and into Harder Mode")->callback([&] {
+        succeeded = campaign(options);
+    });
+    app.add_subcommand("endless", "Play the endless mode from an empty slot until a wave is lost")->callback([&] {
+        succeeded = endless(options);
+    });
 
     try {
         app.parse(argc, argv);
