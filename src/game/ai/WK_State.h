@@ -55,7 +55,8 @@ protected:
     void findPath();
     void moveToNextTile();
     bool waitForIdle(int elapsedTime);
-    /// One attempt, outside the path budget, to walk to a tile less than `range` tiles away on each axis.
+    /// One attempt, outside the path budget, to walk to a tile less than `range` tiles away on each axis; with a
+    /// range of 0, to a tile anywhere on the map.
     bool findRandomTile(int range, bool withCost);
     bool strollOrIdle(int range = strollRange);
     void strollWithPauses(int elapsedTime);
@@ -117,6 +118,7 @@ protected:
     double distanceToNearestTarget = 10000;
 
 private:
+    IntPoint drawTile(int range) const;
     bool routeTo(IntPoint goal, bool withCost);
     void aimAtNextTile();
     void endRoute();
@@ -128,6 +130,8 @@ private:
     bool isSpecialAimed() const;
     bool isWithinReach(const WK_Character& target, double distance) const;
     bool canGetAt(const WK_Character& target, double distance) const;
+    void calculateDistanceToNearestTarget();
+    bool isTargetTooFar() const;
     bool isTargetSpent() const;
     void stopForTarget();
     void searchPlainly(Side friends, std::initializer_list<Side> foes);

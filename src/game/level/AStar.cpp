@@ -1,6 +1,6 @@
 #include "game/level/AStar.h"
 
-#include "game/level/TileMap.h"
+#include "game/level/IAStarSearchable.h"
 
 #include <algorithm>
 #include <array>
@@ -16,11 +16,11 @@ constexpr std::array<IntPoint, 4> westEastNorthSouth{{{-1, 0}, {1, 0}, {0, -1}, 
 
 } // namespace
 
-AStar::AStar(const TileMap& map, IntPoint start, IntPoint goal)
+AStar::AStar(const IAStarSearchable& map, IntPoint start, IntPoint goal)
     : width_(map.getWidth()), height_(map.getHeight()), start_(width_ * height_), goal_(start_ + 1) {
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x)
-            nodes_.push_back({{x, y}, *map.getTile(x, y)});
+            nodes_.push_back({{x, y}, {.walkable = map.isWalkable(x, y), .cost = map.getCost(x, y)}});
     nodes_.push_back({start, Tile{}});
     nodes_.push_back({goal, Tile{}});
 }

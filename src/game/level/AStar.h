@@ -7,7 +7,7 @@
 
 namespace game {
 
-class TileMap;
+class IAStarSearchable;
 
 /// Finds walking routes over the four straight neighbours of each tile, on a snapshot of the grid.
 ///
@@ -16,7 +16,7 @@ class TileMap;
 class AStar {
 public:
     /// The first search runs between ends that are not the snapshot's nodes and count as ordinary ground.
-    AStar(const TileMap& map, IntPoint start, IntPoint goal);
+    AStar(const IAStarSearchable& map, IntPoint start, IntPoint goal);
 
     /// The tile must lie inside the grid.
     void setStart(IntPoint start);

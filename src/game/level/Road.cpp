@@ -28,10 +28,12 @@ bool Road::isBlocked() const {
         sample.y += direction.y * (tileSize / 2);
         if (hasArrived(sample))
             return false;
+        if (startFootprint.contains(sample))
+            continue;
         const IntPoint tile = level.screenToMap(sample);
         if (tile == endTile)
             return false;
-        if (tile == startTile || startFootprint.contains(sample))
+        if (tile == startTile)
             continue;
         if (!(withCost ? level.map->isGoodGround(tile) : level.map->isWalkable(tile)))
             return true;

@@ -22,14 +22,20 @@ constexpr double defaultHealth = 1222;
 constexpr int intactFrame = 1;
 constexpr int lockedTowerFrame = 3;
 
+std::shared_ptr<WK_SquadXML> findSquad(const std::string& name) {
+    auto record = world().parser->squadParser.things.find(name);
+    if (!record)
+        runtime::trace("No squad is called " + name);
+    return record;
+}
+
 void readSquads(WK_Building& building, const LevelProperties& properties) {
-    const auto& records = world().parser->squadParser.things;
     for (const std::string& name : properties.list("squads"))
-        building.pushSquadClass(records.find(name));
+        building.pushSquadClass(findSquad(name));
     const auto heroes = properties.list("heroes");
     const auto delays = properties.integers("heroesDelay");
     for (std::size_t hero = 0; hero < std::min(heroes.size(), delays.size()); ++hero)
-        building.pushHeroesClass(records.find(heroes[hero]), delays[hero]);
+        building.pushHeroesClass(findSquad(heroes[hero]), delays[hero]);
 }
 
 std::shared_ptr<WK_Building> makeTower(IntPoint tile, const LevelProperties& properties, Side side) {

@@ -34,6 +34,23 @@ TEST_F(Walking, OrderedWalkGoesAroundWallsAndEndsOnTheVeryPoint) {
     EXPECT_TRUE(unit->aggresive);
 }
 
+TEST_F(Walking, RandomWalkKeepsToItsRangeAndWithoutOneGoesAnywhere) {
+    struct Wanderer : Mindless {
+        using Mindless::Mindless;
+        using WK_State::findRandomTile;
+    };
+    const Unit unit = enter(Side::enemy, {240, 144});
+    Wanderer mind(*unit);
+    for (const auto& [range, tiles] : {std::pair{3, 5 * 5}, {0, 16 * 9}}) {
+        std::set<std::pair<int, int>> goals;
+        for (int attempt = 0; attempt < 3000; ++attempt) {
+            ASSERT_TRUE(mind.findRandomTile(range, true));
+            goals.emplace(unit->walkSolution.front().x, unit->walkSolution.front().y);
+        }
+        EXPECT_EQ(goals.size(), tiles) << range;
+    }
+}
+
 TEST_F(Walking, CivilianFleesToAFreeNeighbourThatIsNoNearerToTheZombie) {
     wall({{4, 5}});
     const Unit civilian = enter<WK_EnemyCivilianState>(Side::enemy, {176, 144});

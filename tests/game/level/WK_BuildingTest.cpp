@@ -195,5 +195,25 @@ TEST_F(Building, HumanBuildingSummonsEachHeroOnceAtItsTime) {
     EXPECT_EQ(WK_World::squadCounter, 2);
 }
 
+TEST_F(Building, HumanBuildingSummonsWhenAskedWithoutLimitAndRestsBeforeAndAfterEachSquad) {
+    const auto base = build({4, 4});
+    const auto record = squadRecord();
+    record->levels.emplace_back().values = {{"summonDelay", "500"}};
+    base->pushSquadClass(record);
+    base->squadAllowed = 0;
+    WK_BuildingEnemyState behaviour(*base);
+    run(*base, behaviour, 3000);
+    EXPECT_TRUE(base->squadArray.empty());
+
+    std::vector<int> times;
+    for (int time = 100; time <= 4000; time += 100) {
+        behaviour.summonUnit();
+        behaviour.update(100);
+        if (base->squadArray.size() > times.size())
+            times.push_back(time);
+    }
+    EXPECT_EQ(times, (std::vector{1400, 3800}));
+}
+
 } // namespace
 } // namespace game

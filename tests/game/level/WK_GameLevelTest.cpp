@@ -4,8 +4,11 @@
 #include "game/data/WK_Parser.h"
 #include "game/level/TileMap.h"
 #include "game/level/WK_Tower.h"
+#include "game/level/buildingStates/WK_BuildingState.h"
 #include "game/profile/WK_Status.h"
 #include "game/profile/WK_StatusEnemy.h"
+#include "game/units/WK_Character.h"
+#include "platform/display/Node.h"
 #include "platform/runtime/assets.h"
 #include "support/GameTest.h"
 
@@ -163,6 +166,26 @@ TEST_F(GameLevel, CastlesTowersNeutralBuildingsAndCrittersAreBuilt) {
     ASSERT_EQ(camp.heroClassVector.size(), 1u);
     EXPECT_EQ(camp.heroClassVector[0].delay, 900);
     EXPECT_EQ(world().critterList.size(), 2 * world().humanSquads.front()->chars.size());
+}
+
+TEST_F(GameLevel, SummonedHeroPausesTheGameUntilTheCameraHasGlidedAsNearAsItCan) {
+    const std::string squad = world().humanSquads.front()->name;
+    for (const IntPoint tile : {IntPoint{8, 4}, {15, 4}, {15, 7}}) {
+        const FixtureLevel::Properties camp{{"wayPoint", "C"}, {"heroes", squad}, {"heroesDelay", "0"}};
+        FixtureLevel{.objects = {{"Empty", "neutral", tile.x, tile.y, camp}}}.build();
+        WK_World::levelScale = 5;
+        display::Node& camera = *world().layerInGame;
+        camera.moveTo({0, 0});
+        world().buildingListNeutral.at(0)->state->update(1);
+        const Point hero = world().unitListNeutral.back()->position;
+        step(10);
+        EXPECT_TRUE(world().gamePaused);
+        EXPECT_NEAR(std::hypot(camera.x, camera.y), 200, 0.01);
+
+        step(300);
+        EXPECT_FALSE(world().gamePaused);
+        EXPECT_NEAR(camera.x, std::max(568 - hero.x * 5, 1136.0 - 512 * 5), 5) << tile.x << ", " << tile.y;
+    }
 }
 
 } // namespace

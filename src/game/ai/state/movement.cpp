@@ -131,13 +131,19 @@ bool WK_State::waitForIdle(int elapsedTime) {
     return true;
 }
 
-bool WK_State::findRandomTile(int range, bool withCost) {
+IntPoint WK_State::drawTile(int range) const {
+    if (range == 0)
+        return {randomIndex(map().getWidth(), 1000), randomIndex(map().getHeight(), 1000)};
     IntPoint offset{randomIndex(range, 1000), randomIndex(range, 1000)};
     if (randomIndex(2, 10) != 0)
         offset.x = -offset.x;
     if (randomIndex(2, 10) != 0)
         offset.y = -offset.y;
-    const IntPoint tile = char_.currentTile + offset;
+    return char_.currentTile + offset;
+}
+
+bool WK_State::findRandomTile(int range, bool withCost) {
+    const IntPoint tile = drawTile(range);
     const bool suitable = withCost ? map().isGoodGround(tile) : map().isWalkable(tile);
     return suitable && !map().outOfBoundsCheck(char_.currentTile) && routeTo(tile, withCost);
 }

@@ -6,6 +6,7 @@
 #include "game/level/TileMap.h"
 #include "game/level/WK_Building.h"
 #include "game/units/WK_Character.h"
+#include "platform/runtime/runtime.h"
 
 #include <algorithm>
 #include <limits>
@@ -107,6 +108,7 @@ void WK_State::searchFurthestEnemy() {
         if (distance > best && map().isGoodGround(candidate->currentTile)) {
             best = distance;
             take(candidate);
+            runtime::trace("got target");
         }
     }
     stopForTarget();
@@ -195,9 +197,17 @@ bool WK_State::isBuildingInAttackRange() const {
            (!roadIsBlocked(building) || !roadIsBlocked(building, false, chestOffset));
 }
 
-bool WK_State::loseSightOfTarget() {
+void WK_State::calculateDistanceToNearestTarget() {
     distanceToNearestTarget = WK_Math::distance(char_.position, char_.nearestTarget->position);
-    if (!char_.isSquadLeader || char_.forceATarget || distanceToNearestTarget <= char_.lineOfSightRange)
+}
+
+bool WK_State::isTargetTooFar() const {
+    return char_.isSquadLeader && distanceToNearestTarget > char_.lineOfSightRange;
+}
+
+bool WK_State::loseSightOfTarget() {
+    calculateDistanceToNearestTarget();
+    if (char_.forceATarget || !isTargetTooFar())
         return false;
     char_.clearTargets();
     return true;

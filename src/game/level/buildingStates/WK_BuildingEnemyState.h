@@ -4,12 +4,15 @@
 
 namespace game {
 
-/// A human building summons its heroes at their times. Its squads come from the level's spawner.
+/// A human building summons its heroes at their times. It starts a squad only when it is asked to, since
+/// the level's spawner brings the humans.
 class WK_BuildingEnemyState : public WK_BuildingState {
 public:
     using WK_BuildingState::WK_BuildingState;
 
     void update(int elapsedTime) override;
+    /// Starts a squad unless one is on its way or the building rests. Live squads set no limit.
+    void summonUnit() { chooseSquad(); }
 };
 
 } // namespace game

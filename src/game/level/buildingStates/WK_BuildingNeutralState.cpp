@@ -9,7 +9,7 @@ namespace game {
 void WK_BuildingNeutralState::update(int elapsedTime) {
     checkSummonDelay(elapsedTime);
     summonUnit();
-    doSummoning(elapsedTime);
+    doSummoning(elapsedTime, building.level);
     goldRegen(elapsedTime);
     retaliate();
 }

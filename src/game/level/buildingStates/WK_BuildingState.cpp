@@ -3,15 +3,21 @@
 #include "game/core/WK_World.h"
 #include "game/core/chance.h"
 #include "game/data/WK_SquadXML.h"
+#include "game/effects/WK_ChatBalloonNative.h"
 #include "game/effects/WK_CoinMagnet.h"
+#include "game/effects/WK_MovieEffect.h"
 #include "game/level/WK_Building.h"
 #include "game/profile/WK_StatusEnemy.h"
+#include "game/units/WK_Character.h"
 #include "game/units/WK_Squad.h"
 
 #include <algorithm>
 
 namespace game {
 namespace {
+
+/// Pixels a frame.
+constexpr double heroPanSpeed = 20;
 
 /// A level that the record lacks takes the nearest one it has.
 int summonDelayAt(const WK_SquadXML& record, int level) {
@@ -48,7 +54,7 @@ void WK_BuildingState::checkSummonDelay(int elapsedTime) {
         if (due != heroes.end()) {
             const auto record = due->squad;
             heroes.erase(due);
-            createSquad(record);
+            createHero(record);
         }
     }
     if (!ableToSummon)
@@ -56,8 +62,13 @@ void WK_BuildingState::checkSummonDelay(int elapsedTime) {
 }
 
 void WK_BuildingState::summonUnit() {
+    if (std::ssize(building.squadArray) < building.squadAllowed)
+        chooseSquad();
+}
+
+void WK_BuildingState::chooseSquad() {
     const auto& records = building.squadClassVector;
-    if (summoning || !ableToSummon || records.empty() || std::ssize(building.squadArray) >= building.squadAllowed)
+    if (summoning || !ableToSummon || records.empty())
         return;
     summonIndex = randomIndex(records.size(), 100);
     summonCounter = 0;
@@ -65,25 +76,43 @@ void WK_BuildingState::summonUnit() {
     ableToSummon = false;
 }
 
-void WK_BuildingState::doSummoning(int elapsedTime) {
+bool WK_BuildingState::doSummoning(int elapsedTime, int level) {
     if (!summoning || !ableToSummon)
-        return;
+        return false;
     const auto record = building.squadClassVector[summonIndex];
-    if (hasWaited(summonCounter, summonDelayAt(*record, building.level), elapsedTime)) {
-        summoning = false;
-        createSquad(record);
-    }
+    if (!hasWaited(summonCounter, summonDelayAt(*record, level), elapsedTime))
+        return false;
+    summoning = false;
+    createSquad(record);
+    return true;
 }
 
-void WK_BuildingState::createSquad(const std::shared_ptr<WK_SquadXML>& record) {
+std::shared_ptr<WK_Squad> WK_BuildingState::createSquad(const std::shared_ptr<WK_SquadXML>& record) {
     auto squad = std::make_shared<WK_Squad>(record, building.outPoint, building.race, building.ownedBy);
     squad->ownedBy = building.sharedAs<WK_Building>();
     if (!squad->createSquad(std::max(building.level, 1)))
-        return;
+        return nullptr;
     building.squadArray.push_back(squad);
     // A human squad lowers the counter at its end, whoever made it.
     if (building.ownedBy == Side::enemy)
         ++WK_World::squadCounter;
+    return squad;
+}
+
+void WK_BuildingState::createHero(const std::shared_ptr<WK_SquadXML>& record) {
+    const auto squad = createSquad(record);
+    if (!squad)
+        return;
+    lastSquad = squad;
+    cameraPan_ = WK_MovieEffect::gotoPosition(squad->squadLeader->position, heroPanSpeed, [this] { onTarget(); });
+}
+
+/// The game stays paused for as long as the hero speaks.
+void WK_BuildingState::onTarget() {
+    cameraPan_.cancel();
+    const auto squad = lastSquad.lock();
+    const WK_Character* hero = squad ? squad->squadLeader.get() : nullptr;
+    world().pauseFor(hero && hero->balloonChat ? hero->balloonChat->showSummonText() : 0);
 }
 
 } // namespace game

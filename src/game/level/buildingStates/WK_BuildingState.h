@@ -1,10 +1,13 @@
 #pragma once
 
+#include "game/core/aliases.h"
+
 #include <memory>
 
 namespace game {
 
 class WK_Building;
+class WK_Squad;
 struct WK_SquadXML;
 
 /// The rules by which a building acts on its own: paying gold, and summoning squads and heroes. The building owns
@@ -24,20 +27,28 @@ protected:
     void checkSummonDelay(int elapsedTime);
     /// Chooses the next squad, when there is room for one, and starts the pause before it.
     void summonUnit();
-    /// Makes the chosen squad after the pause and the record's own delay.
-    void doSummoning(int elapsedTime);
+    /// The same, however many squads the building has.
+    void chooseSquad();
+    /// Makes the chosen squad after the pause and the record's own delay at that level. True when it is done.
+    bool doSummoning(int elapsedTime, int level);
 
     WK_Building& building;
+    /// The building's pause is over.
+    bool ableToSummon = true;
 
 private:
-    void createSquad(const std::shared_ptr<WK_SquadXML>& record);
+    /// Null when the squad finds no place.
+    std::shared_ptr<WK_Squad> createSquad(const std::shared_ptr<WK_SquadXML>& record);
+    void createHero(const std::shared_ptr<WK_SquadXML>& record);
+    void onTarget();
 
     int goldCounter = 0;
     int summonCounter = 0;
     int summonIndex = 0;
     bool summoning = false;
-    bool ableToSummon = true;
     int heroDelayCounter = 0;
+    std::weak_ptr<WK_Squad> lastSquad;
+    Handle cameraPan_;
 };
 
 } // namespace game
