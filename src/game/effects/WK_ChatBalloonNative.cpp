@@ -70,37 +70,37 @@ WK_ChatBalloonNative::WK_ChatBalloonNative(overlay::Clip& parent, const WK_CharX
 /// A balloon waits until it is ready, then for a line to say, shows it and waits again.
 void WK_ChatBalloonNative::update(int elapsedTime) {
     if (std::exchange(mainWaitDue_, false)) {
-        delay_ = randomIndex(longestMainWait, waitDrawFactor);
-        delayCounter_ = 0;
+        delay = randomIndex(longestMainWait, waitDrawFactor);
+        delayCounter = 0;
     }
     if (std::exchange(idleWaitDue_, false)) {
-        normalDelay_ = randomIndex(longestIdleWait, waitDrawFactor);
-        normalDelayCounter_ = 0;
+        normalDelay = randomIndex(longestIdleWait, waitDrawFactor);
+        normalDelayCounter = 0;
     }
     if (!clip->visible && readyToShow_ && idleLinesAllowed_) {
-        normalDelayCounter_ += elapsedTime;
-        if (normalDelayCounter_ >= normalDelay_) {
+        normalDelayCounter += elapsedTime;
+        if (normalDelayCounter >= normalDelay) {
             showNormalText();
             idleWaitDue_ = true;
         }
     }
     if (readyToShow_)
         return;
-    delayCounter_ += elapsedTime;
-    if (delayCounter_ < delay_)
+    delayCounter += elapsedTime;
+    if (delayCounter < delay)
         return;
-    delayCounter_ = 0;
+    delayCounter = 0;
     if (clip->visible) {
         mainWaitDue_ = true;
         hide();
     } else {
         readyToShow_ = true;
-        delay_ = showTime;
+        delay = showTime;
     }
 }
 
 void WK_ChatBalloonNative::showNormalText() {
-    const Lines& lines = panicMode_ ? panic_ : normal_;
+    const Lines& lines = panicMode ? panic_ : normal_;
     if (roomForAnother() && !normal_.empty() && !lines.empty())
         show(randomLine(lines));
 }

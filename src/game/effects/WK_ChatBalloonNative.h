@@ -31,7 +31,7 @@ public:
     /// Returns the line's time in ms; 0 when it has none or was refused.
     int showSummonText(bool hero = false);
     /// Idle lines come from the panic list from now on.
-    void changeToPanicMode() { panicMode_ = true; }
+    void changeToPanicMode() { panicMode = true; }
     void hide();
     void destroy();
 
@@ -50,15 +50,15 @@ private:
     Lines summonTexts_, summonSounds_;
     std::vector<int> summonTimes_;
 
-    bool panicMode_ = false;
+    bool panicMode = false;
     bool readyToShow_ = false;
     bool idleLinesAllowed_ = true;
     bool mainWaitDue_ = true;
     bool idleWaitDue_ = true;
-    int delay_ = 0;
-    int delayCounter_ = 0;
-    int normalDelay_ = 0;
-    int normalDelayCounter_ = 0;
+    int delay = 0;
+    int delayCounter = 0;
+    int normalDelay = 0;
+    int normalDelayCounter = 0;
 };
 
 } // namespace game

@@ -63,37 +63,37 @@ Signal<int>& WK_Coin::onArrival() {
 }
 
 WK_Coin::WK_Coin(Point position, int gold)
-    : image_(std::make_shared<display::Image>(WK_TextureDataArray::getFirstFrame("IconCoin"))), point_(gold),
-      targetPosition_(world().layerVisualEffect->globalToLocal({WK_World::stageOffsetX, WK_World::stageOffsetY})),
-      direction_(WK_Vec2::between(position, targetPosition_).normalized()),
+    : image(std::make_shared<display::Image>(WK_TextureDataArray::getFirstFrame("IconCoin"))), point(gold),
+      targetPosition(world().layerVisualEffect->globalToLocal({WK_World::stageOffsetX, WK_World::stageOffsetY})),
+      direction(WK_Vec2::between(position, targetPosition).normalized()),
       onFrame_(display::stage().onFrame.connect([this] { update(); })) {
-    image_->moveTo(position);
-    world().layerVisualEffect->addChild(image_);
+    image->moveTo(position);
+    world().layerVisualEffect->addChild(image);
 }
 
 void WK_Coin::update() {
-    const double distance = WK_Math::distance(image_->position(), targetPosition_);
+    const double distance = WK_Math::distance(image->position(), targetPosition);
     const double step = speed * world().elapsedTime / 1000;
-    if (!image_->parent()) {
+    if (!image->parent()) {
         destroy();
     } else if (distance < arrivalDistance || step >= distance) {
         arrive();
         destroy();
     } else {
-        image_->x += direction_.x * step;
-        image_->y += direction_.y * step;
+        image->x += direction.x * step;
+        image->y += direction.y * step;
     }
 }
 
 void WK_Coin::arrive() {
-    Spark::get().flash(image_->position());
-    world().playerStatus->gold += point_;
-    world().playerStatus->collectedGold += point_;
-    onArrival().emit(point_);
+    Spark::get().flash(image->position());
+    world().playerStatus->gold += point;
+    world().playerStatus->collectedGold += point;
+    onArrival().emit(point);
 }
 
 void WK_Coin::destroy() {
-    image_->removeFromParent();
+    image->removeFromParent();
     removeFrom(flying(), this);
 }
 

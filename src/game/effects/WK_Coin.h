@@ -25,10 +25,10 @@ private:
     void arrive();
     void destroy();
 
-    std::shared_ptr<display::Image> image_;
-    int point_;
-    Point targetPosition_;
-    WK_Vec2 direction_;
+    std::shared_ptr<display::Image> image;
+    int point;
+    Point targetPosition;
+    WK_Vec2 direction;
     Handle onFrame_;
 };
 

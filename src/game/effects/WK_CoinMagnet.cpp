@@ -82,14 +82,14 @@ void WK_CoinMagnet::addCoin(Point position, int gold) {
 }
 
 void WK_CoinMagnet::update(int elapsedTime) {
-    delayCounter_ += elapsedTime;
+    delayCounter += elapsedTime;
     walkBackwards(objects, [&](Coin& coin) {
         spin(coin);
         if (!coin.onTheGround)
             hop(coin, elapsedTime);
         tryPickUp(coin, elapsedTime, WK_World::layerInGameMousePoint);
     });
-    if (delayCounter_ >= lifeTime && !suckedByMouse_)
+    if (delayCounter >= lifeTime && !suckedByMouse)
         destroy();
 }
 
@@ -107,7 +107,7 @@ bool WK_CoinMagnet::tryPickUp(Coin& coin, int elapsedTime, Point picker) {
     if (distance < radius) {
         const double pull = std::min(speed * elapsedTime / 1000, distance);
         position = {position.x + towards.x * pull, position.y + towards.y * pull};
-        suckedByMouse_ = true;
+        suckedByMouse = true;
     }
     WK_Coin::launch(position, coin.point);
     takeOffScreen(coin);

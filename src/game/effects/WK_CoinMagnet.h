@@ -46,9 +46,9 @@ private:
     void addCoin(Point position, int gold);
     bool tryPickUp(Coin& coin, int elapsedTime, Point picker);
 
-    int delayCounter_ = 0;
+    int delayCounter = 0;
     /// A drop whose coin has been pulled no longer expires.
-    bool suckedByMouse_ = false;
+    bool suckedByMouse = false;
 };
 
 } // namespace game

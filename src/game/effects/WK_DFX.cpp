@@ -16,20 +16,20 @@ WK_DFX::WK_DFX(std::string name, int animationTime, Loop loop, Blast blast)
 
 /// A jump back leaves the timer running, so the next step follows in the next frame.
 void WK_DFX::step() {
-    if (animationCounter_ >= loop_.hit && !hitPeople_) {
+    if (animationCounter >= loop_.hit && !hitPeople) {
         blast_.hitUnitsInArea();
-        hitPeople_ = true;
+        hitPeople = true;
     }
-    if (loopCounter_ < loop_.count && animationCounter_ >= loop_.end - 2) {
-        animationCounter_ = loop_.start;
+    if (loopCounter < loop_.count && animationCounter >= loop_.end - 2) {
+        animationCounter = loop_.start;
         clip->setCurrentFrame(loop_.start);
-        ++loopCounter_;
-        hitPeople_ = false;
-    } else if (animationCounter_ >= clip->numFrames() - 2) {
+        ++loopCounter;
+        hitPeople = false;
+    } else if (animationCounter >= clip->numFrames() - 2) {
         destroy();
     } else {
-        timeCounter_ = 0;
-        ++animationCounter_;
+        timeCounter = 0;
+        ++animationCounter;
     }
 }
 

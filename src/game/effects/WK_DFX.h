@@ -26,9 +26,9 @@ private:
 
     Loop loop_;
     Blast blast_;
-    int animationCounter_ = 1;
-    int loopCounter_ = 0;
-    bool hitPeople_ = false;
+    int animationCounter = 1;
+    int loopCounter = 0;
+    bool hitPeople = false;
 };
 
 } // namespace game

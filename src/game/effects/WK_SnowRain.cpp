@@ -24,29 +24,29 @@ void WK_SnowRain::updateAll(int elapsedTime) {
     std::vector<WK_SnowRain>& flakes = arraySnow();
     for (WK_SnowRain& flake : flakes)
         flake.update(elapsedTime);
-    std::erase_if(flakes, [](const WK_SnowRain& flake) { return flake.timeDissappear_ <= 0; });
+    std::erase_if(flakes, [](const WK_SnowRain& flake) { return flake.timeDissappear <= 0; });
     if (flakes.size() < fewFlakes)
         flakes.resize(maxFlakes);
 }
 
-WK_SnowRain::WK_SnowRain() : clip_(std::make_shared<display::Image>(WK_TextureDataArray::getFirstFrame("SnowRain"))) {
-    clip_->setScale(randomReal() * 2);
-    clip_->x = randomBelow(world().layerBitmapBackground->width() - clip_->width(), 100000) + clip_->width() / 2;
-    direction_ = WK_Vec2{randomBelow(0.3, 1), randomReal()}.normalized();
+WK_SnowRain::WK_SnowRain() : clip(std::make_shared<display::Image>(WK_TextureDataArray::getFirstFrame("SnowRain"))) {
+    clip->setScale(randomReal() * 2);
+    clip->x = randomBelow(world().layerBitmapBackground->width() - clip->width(), 100000) + clip->width() / 2;
+    direction = WK_Vec2{randomBelow(0.3, 1), randomReal()}.normalized();
     if (randomReal() < 0.5)
-        direction_.x = -direction_.x;
-    speed_ = randomBelow(80, 10000) + 20;
-    timeDissappear_ = randomIndex(3000, 100000) + 1000;
-    world().layerBehindFrontMenu->addChild(clip_);
+        direction.x = -direction.x;
+    speed = randomBelow(80, 10000) + 20;
+    timeDissappear = randomIndex(3000, 100000) + 1000;
+    world().layerBehindFrontMenu->addChild(clip);
 }
 
 void WK_SnowRain::update(int elapsedTime) {
-    clip_->x += direction_.x * speed_ * elapsedTime / 1000;
-    clip_->y += direction_.y * speed_ * elapsedTime / 1000;
-    clip_->y += gravity * elapsedTime / 1000;
-    timeDissappear_ -= elapsedTime;
-    if (timeDissappear_ <= 0)
-        clip_->removeFromParent();
+    clip->x += direction.x * speed * elapsedTime / 1000;
+    clip->y += direction.y * speed * elapsedTime / 1000;
+    clip->y += gravity * elapsedTime / 1000;
+    timeDissappear -= elapsedTime;
+    if (timeDissappear <= 0)
+        clip->removeFromParent();
 }
 
 } // namespace game

@@ -24,10 +24,10 @@ private:
 
     static std::vector<WK_SnowRain>& arraySnow();
 
-    std::shared_ptr<display::Image> clip_;
-    WK_Vec2 direction_;
-    double speed_ = 0;
-    int timeDissappear_ = 0;
+    std::shared_ptr<display::Image> clip;
+    WK_Vec2 direction;
+    double speed = 0;
+    int timeDissappear = 0;
 };
 
 } // namespace game

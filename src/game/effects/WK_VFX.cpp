@@ -21,7 +21,7 @@ WK_VFX::WK_VFX(std::string name, int animationTime, double scale, bool clipLoops
     if (!clip)
         clip = std::make_shared<display::Strip>(WK_TextureDataArray::getFrames(name_));
     if (clip->numFrames() > 0)
-        delay_ = animationTime / clip->numFrames();
+        delay = animationTime / clip->numFrames();
     clip->setScale(scale);
     clip->moveTo({-clip->width() / 2, -clip->height()});
     clip->setCurrentFrame(1);
@@ -31,8 +31,8 @@ WK_VFX::WK_VFX(std::string name, int animationTime, double scale, bool clipLoops
 void WK_VFX::update(int elapsedTime) {
     if (!clipLoops_)
         watchClip();
-    timeCounter_ += elapsedTime;
-    if (timeCounter_ >= delay_)
+    timeCounter += elapsedTime;
+    if (timeCounter >= delay)
         step();
 }
 
@@ -50,7 +50,7 @@ void WK_VFX::watchClip() {
 }
 
 void WK_VFX::step() {
-    timeCounter_ = 0;
+    timeCounter = 0;
     if (reachedEnd_)
         destroy();
 }

@@ -30,14 +30,14 @@ protected:
     /// Runs at most once a frame, whenever one frame's share of the animation time has passed.
     virtual void step();
 
-    int timeCounter_ = 0;
+    int timeCounter = 0;
 
 private:
     void watchClip();
 
     std::string name_;
     bool clipLoops_;
-    int delay_ = 0;
+    int delay = 0;
     int shownFrame_ = 0;
     bool reachedEnd_ = false;
 };

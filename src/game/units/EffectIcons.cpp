@@ -23,7 +23,7 @@ void EffectIcons::add(Effect effect, const char* frames) {
     row_.push_back(
         {effect, std::make_shared<display::Image>(pictures.empty() ? display::Texture() : pictures.front())});
     layer_->addChild(row_.back().picture);
-    rearrange();
+    rearrangeEffects();
 }
 
 void EffectIcons::remove(Effect effect) {
@@ -32,7 +32,7 @@ void EffectIcons::remove(Effect effect) {
         return;
     icon->picture->removeFromParent();
     row_.erase(icon);
-    rearrange();
+    rearrangeEffects();
 }
 
 void EffectIcons::clear() {
@@ -40,7 +40,7 @@ void EffectIcons::clear() {
         icon.picture->removeFromParent();
 }
 
-void EffectIcons::rearrange() {
+void EffectIcons::rearrangeEffects() {
     double x = 0;
     for (const Icon& icon : row_) {
         icon.picture->moveTo({x, -0.5 * yOffset_});

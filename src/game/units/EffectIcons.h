@@ -31,7 +31,7 @@ private:
         std::shared_ptr<display::Image> picture;
     };
 
-    void rearrange();
+    void rearrangeEffects();
 
     std::shared_ptr<display::Node> layer_;
     int yOffset_ = 0;

@@ -250,6 +250,7 @@ private:
     std::shared_ptr<WK_Entity> target() const;
     void updateReload(int elapsedTime);
     void checkAttackDelay();
+    void animateAttack();
     bool playStrike(Animation animation, int hitFrame, void (WK_Character::*deliver)());
     void dealDamage();
     void hitDirectly();

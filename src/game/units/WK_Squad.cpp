@@ -108,7 +108,7 @@ bool WK_Squad::createSquad(int level, Point around) {
 
 void WK_Squad::createCritter() {
     const auto records = memberRecords();
-    const auto places = findRandomPlaces(static_cast<int>(records.size()));
+    const auto places = findRandomIntPoint(static_cast<int>(records.size()));
     for (std::size_t i = places.size(); i-- > 0;) {
         const auto unit = std::make_shared<WK_Character>(places[i], Side::critter);
         unit->copyDataFromXML(records[i]);

@@ -44,7 +44,7 @@ std::vector<IntPoint> findInitialPlaces(IntPoint start, int count) {
     return places;
 }
 
-std::vector<IntPoint> findRandomPlaces(int count) {
+std::vector<IntPoint> findRandomIntPoint(int count) {
     constexpr int rowLength = 5;
     constexpr int maxRejections = 50;
     const TileMap& map = *world().map;

@@ -12,7 +12,7 @@ namespace game {
 std::vector<IntPoint> findInitialPlaces(IntPoint start, int count);
 
 /// Up to `count` walkable tiles beside a random one.
-std::vector<IntPoint> findRandomPlaces(int count);
+std::vector<IntPoint> findRandomIntPoint(int count);
 
 /// Where a member of a squad of `size` stands around `centre`: in rows of three, or on `centre` if that is blocked.
 Point formationPoint(Point centre, int member, int size);

@@ -10,6 +10,7 @@
 #include "game/level/WK_GameLevel.h"
 #include "game/profile/WK_Status.h"
 #include "game/units/WK_Character.h"
+#include "platform/audio/audio.h"
 #include "platform/overlay/Clip.h"
 #include "support/GameTest.h"
 
@@ -35,6 +36,23 @@ protected:
         unit.chat = chat->name;
         return std::make_unique<WK_ChatBalloonNative>(*WK_NativeOverlay::layerChat, unit);
     }
+
+    /// A unit without AI that has the lines of `balloon`.
+    static std::shared_ptr<WK_Character> place(Side side, bool hero = false) {
+        balloon();
+        const auto record = std::make_shared<WK_CharXML>();
+        record->imageSClass = "CharZombie01_S";
+        record->scale = 1;
+        record->chat = "Chatter";
+        record->isHero = hero;
+        record->levels.push_back({"", {{"health", "10"}}});
+        const auto unit = std::make_shared<WK_Character>(IntPoint{5, 5}, side);
+        unit->copyDataFromXML(record);
+        unit->init();
+        return world().unitList(side).emplace_back(unit);
+    }
+
+    static display::Bitmap picture() { return world().layerBitmapBackground->texture().toBitmap(); }
 
     /// The ms for which the balloon shows a line, in one minute.
     static int talkTime(WK_ChatBalloonNative& balloon) {
@@ -93,13 +111,24 @@ TEST_F(Effects, AHurtingAnimationHitsOnceInEachPass) {
 }
 
 TEST_F(Effects, BloodStaysOnTheBackgroundUntilItIsRedrawn) {
-    const auto picture = [] { return world().layerBitmapBackground->texture().toBitmap(); };
     const display::Bitmap clean = picture();
     WK_Blood::stamp({100, 100});
     EXPECT_FALSE(picture() == clean);
     application().post(runtime::input::RendererLost{});
     step();
     EXPECT_TRUE(picture() == clean);
+}
+
+TEST_F(Effects, ABodyThatDoesNotRiseBecomesPartOfTheBackgroundAfterASecond) {
+    const display::Bitmap clean = picture();
+    const auto body = place(Side::enemy);
+    body->health = 0;
+    body->update(0);
+    body->updateWhenDied(999);
+    EXPECT_TRUE(picture() == clean);
+    body->updateWhenDied(1);
+    EXPECT_TRUE(body->isDestroyed());
+    EXPECT_FALSE(picture() == clean);
 }
 
 TEST_F(Effects, CoinsHopAndVanishUnlessTheyAreTouched) {
@@ -156,6 +185,21 @@ TEST_F(Effects, OnlyAHeroSpeaksWhileTwoBalloonsAreUp) {
     first = nullptr;
     second->destroy();
     EXPECT_GE(talkTime(*third), 3000);
+}
+
+TEST_F(Effects, TheMusicMakesWayOnlyForThePlayersHeroInTheCampaign) {
+    const auto musicAfterArrival = [](StateKind kind, Side side, bool hero) {
+        const auto screen = std::make_shared<WK_GameState>(kind);
+        WK_World::currentInGame = *screen;
+        world().applyVolumes();
+        place(side, hero);
+        return audio::music().volume() > 0;
+    };
+    EXPECT_TRUE(musicAfterArrival(StateKind::endless, Side::player, true));
+    EXPECT_TRUE(musicAfterArrival(StateKind::campaign, Side::enemy, true));
+    EXPECT_TRUE(musicAfterArrival(StateKind::campaign, Side::player, false));
+    EXPECT_FALSE(musicAfterArrival(StateKind::campaign, Side::player, true));
+    EXPECT_NEAR(stepUntil([] { return audio::music().volume() > 0; }), 1200 / 33, 2);
 }
 
 TEST_F(Effects, AUnitThatWasHitOrHasNoWordsForItsPanicStopsChatting) {

@@ -47,7 +47,11 @@ void WK_Character::attack() {
     if (nearestTarget && isHero && ableToUseSpecial && safeToUseSpecial)
         animateSpecial();
     else
-        playStrike(Animation::attack, attackHitFrame, &WK_Character::dealDamage);
+        animateAttack();
+}
+
+void WK_Character::animateAttack() {
+    playStrike(Animation::attack, attackHitFrame, &WK_Character::dealDamage);
 }
 
 /// Plays one frame of an attack, which lands once, at `hitFrame` or else on the last frame. True when it is over.
