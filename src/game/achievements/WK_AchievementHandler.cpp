@@ -23,7 +23,7 @@ void pay(int gold) {
     profile().collectedGold += gold;
 }
 
-/// A class that is missing or unknown gives the banner's default icon.
+/// No class gives the banner's default icon.
 void announce(std::string text, std::string_view iconClass = {}) {
     WK_PopUp::getInstance().append(std::move(text), overlay::Clip::create(iconClass));
 }
@@ -34,6 +34,11 @@ void pushToCostumeArray(const std::string& costume) {
         return;
     held.push_back(costume);
     announce(costume + " Unlocked", "Achievement_Costume");
+}
+
+/// A record without a picture for its banner is unfinished, and is passed over.
+bool canBeGranted(const WK_AchievementXML& record) {
+    return !record.achieved && !record.clip.empty();
 }
 
 void grant(WK_AchievementXML& record, std::string banner) {
@@ -159,7 +164,7 @@ void checkChallenge(const ChallengeRule& rule) {
 
 void checkWaves() {
     for (const auto& record : world().allAchievements)
-        if (!record->achieved && record->bestEndlessWave > 0 && record->bestEndlessWave <= WK_World::endlessLevel)
+        if (canBeGranted(*record) && record->bestEndlessWave > 0 && record->bestEndlessWave <= WK_World::endlessLevel)
             grant(*record, withBonus(record->name, *record));
 }
 
@@ -174,7 +179,8 @@ bool requirementMet(const Unlockable& item, const auto& table) {
 void makeAvailable(const auto& items, const auto& table, const WK_RegionMapXML& city) {
     const std::string race = WK_CharacterRace::IntParser(world().playerRace);
     for (const auto& item : items) {
-        if (item->requirementRegionAchieved || item->requiredRegion(race) != city.name || !requirementMet(*item, table))
+        if (item->requirementRegionAchieved || item->iconClass.empty() || item->requiredRegion(race) != city.name ||
+            !requirementMet(*item, table))
             continue;
         item->requirementRegionAchieved = true;
         announce(item->name + " Available", item->iconClass);
@@ -219,7 +225,7 @@ void WK_AchievementHandler::checkGlobalAchievements() {
     if (WK_World::currentInGame.is(StateKind::endless))
         return;
     for (const auto& record : world().allAchievements) {
-        if (record->achieved)
+        if (!canBeGranted(*record))
             continue;
         auto goal = lifetimeGoal(*record);
         if (!goal)

@@ -74,8 +74,8 @@ void WK_AchievementMenuBar::initClip() {
     hangClip("ScreenAchievements");
     clip2->text("menuTM/screenTitle").setText("Achievements");
     for (const auto& record : world().allAchievements) {
-        rows_.push_back({record, overlay::Clip::create("AchievementBar")});
-        rows_.back().clip->name = fmt::format("row{}", rows_.size() - 1);
+        achievementArray_.push_back({record, overlay::Clip::create("AchievementBar")});
+        achievementArray_.back().clip->name = fmt::format("row{}", achievementArray_.size() - 1);
     }
     showPage();
 }
@@ -88,7 +88,7 @@ void WK_AchievementMenuBar::initListeners() {
         if (const auto worldMap = WK_WorldMapState::current())
             worldMap->screenMapMenu->visible = true;
     });
-    for (const Row& row : rows_) {
+    for (const Row& row : achievementArray_) {
         listeners += row.clip->onPress.connect([record = row.record](auto&) { explain(*record); });
         listeners += row.clip->onLeave.connect([](auto&) { world().toolTip->hide(); });
     }
@@ -96,7 +96,7 @@ void WK_AchievementMenuBar::initListeners() {
 
 void WK_AchievementMenuBar::destroy() {
     DropPanel::destroy();
-    rows_.clear();
+    achievementArray_.clear();
 }
 
 void WK_AchievementMenuBar::close() {
@@ -108,7 +108,7 @@ void WK_AchievementMenuBar::close() {
 }
 
 int WK_AchievementMenuBar::maxPage() const {
-    return std::max(1, (static_cast<int>(rows_.size()) + maxAchievement - 1) / maxAchievement);
+    return std::max(1, (static_cast<int>(achievementArray_.size()) + maxAchievement - 1) / maxAchievement);
 }
 
 void WK_AchievementMenuBar::turnPage(int step) {
@@ -120,8 +120,8 @@ void WK_AchievementMenuBar::showPage() {
     overlay::Clip& page = clip2->clip("menuCM/placeHolder");
     page.removeChildren();
     const int first = pageIndex_ * maxAchievement;
-    for (int slot = 0; slot < maxAchievement && first + slot < std::ssize(rows_); ++slot) {
-        const Row& row = rows_[first + slot];
+    for (int slot = 0; slot < maxAchievement && first + slot < std::ssize(achievementArray_); ++slot) {
+        const Row& row = achievementArray_[first + slot];
         const int line = slot / columns;
         row.clip->moveTo({rowPitch.x * (slot % columns), rowPitch.y * line});
         fillRow(*row.clip, *row.record);

@@ -29,7 +29,7 @@ private:
     void turnPage(int step);
     void showPage();
 
-    std::vector<Row> rows_;
+    std::vector<Row> achievementArray_;
     int pageIndex_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "game/core/WK_GameManager.h"
 #include "game/core/WK_NativeOverlay.h"
 #include "game/core/WK_World.h"
+#include "game/core/webPages.h"
 #include "game/menus/WK_ProfileState.h"
 #include "game/play/WK_InGameEndlessState.h"
 #include "game/profile/WK_Status.h"
@@ -25,6 +26,7 @@ void WK_GameMenuChooser::initListeners() {
         world().playerStatus->resetEndless();
         changeTo<WK_InGameEndlessState>();
     });
+    listeners += webPages::makerSite.linkFrom(clip2->node("maker/logo"));
     listeners += clip2->node("backButton").onPress.connect([](auto&) { changeTo<WK_ProfileState>(); });
 }
 

@@ -64,8 +64,8 @@ void WK_MainMenuState::initListeners() {
     overlay::Node& promotion = clip2->node("menuCM/vorulentVantailButton");
     listeners += promotion.onPress.connect([](auto&) { webPages::vantailStore.open(); });
     listeners += clip2->node("menuCM/hideButton").onPress.connect([this](auto&) { foldPromotion(); });
-    listeners += webPages::makerSite.linkFrom(clip2->node("weskanLogo"));
-    listeners += webPages::publisherSite.linkFrom(clip2->node("crestwoldLogo"));
+    listeners += webPages::makerSite.linkFrom(clip2->node("maker/weskanLogo"));
+    listeners += webPages::publisherSite.linkFrom(clip2->node("publisher/logo"));
 }
 
 void WK_MainMenuState::foldPromotion() {

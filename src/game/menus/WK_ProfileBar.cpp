@@ -4,6 +4,7 @@
 #include "game/core/WK_Warning.h"
 #include "game/core/WK_World.h"
 #include "game/core/numbers.h"
+#include "game/core/webPages.h"
 #include "game/menus/WK_ChooseNameState.h"
 #include "game/menus/WK_GameMenuChooser.h"
 #include "game/menus/WK_MainMenuState.h"
@@ -41,6 +42,7 @@ void WK_ProfileBar::initListeners() {
             askToDelete(slot);
         });
     }
+    listeners += webPages::makerSite.linkFrom(clip2->node("maker/clip"));
     listeners += clip2->node("backButton").onPress.connect([](auto&) {
         world().playClickSound();
         changeTo<WK_MainMenuState>();

@@ -2,6 +2,7 @@
 
 #include "game/core/WK_WaitWarning.h"
 #include "game/core/WK_World.h"
+#include "game/worldmap/WK_WorldMapState.h"
 #include "platform/overlay/Clip.h"
 #include "platform/runtime/runtime.h"
 
@@ -15,7 +16,7 @@ constexpr int timeShown = 2000;
 void WK_HighscoreBar::show() {
     DropPanel::show();
     WK_WaitWarning::show("Scoreboard no longer active.");
-    listeners += runtime::timeOut(timeShown, [this] { hide(); });
+    timeOut_ = runtime::timeOut(timeShown, [this] { close(); });
 }
 
 void WK_HighscoreBar::initClip() {
@@ -26,8 +27,25 @@ void WK_HighscoreBar::initClip() {
 void WK_HighscoreBar::initListeners() {
     listeners += clip2->node("closeBut").onPress.connect([this](auto&) {
         world().playClickSound();
-        hide();
+        close();
     });
+    listeners += onHidden.connect([] {
+        if (const auto worldMap = WK_WorldMapState::current())
+            worldMap->screenMapMenu->visible = true;
+    });
+}
+
+void WK_HighscoreBar::destroyListeners() {
+    DropPanel::destroyListeners();
+    timeOut_.cancel();
+}
+
+void WK_HighscoreBar::close() {
+    timeOut_.cancel();
+    if (const auto worldMap = WK_WorldMapState::current())
+        worldMap->hideHighscore();
+    else
+        hide();
 }
 
 } // namespace game

@@ -12,6 +12,10 @@ public:
 private:
     void initClip() override;
     void initListeners() override;
+    void destroyListeners() override;
+    void close();
+
+    Handle timeOut_;
 };
 
 } // namespace game

@@ -14,6 +14,7 @@
 #include "game/play/WK_TriviaState.h"
 #include "game/profile/WK_Status.h"
 #include "game/scores/WK_FollowUsBar.h"
+#include "game/scores/WK_HighscoreBar.h"
 #include "game/worldmap/WK_RegionMenuBar.h"
 #include "game/worldmap/WK_WorldMapMenuBar.h"
 #include "platform/display/Node.h"
@@ -89,6 +90,7 @@ void WK_WorldMapState::initListeners() {
     listeners += bar.node("worldButton").onPress.connect([this](auto&) { backToWorld(); });
     listeners += bar.node("achieveButton").onPress.connect([this](auto&) { showAchievement(); });
     listeners += bar.node("newsButton").onPress.connect([this](auto&) { showTrivia(); });
+    listeners += bar.node("scoreButton").onClick.connect([this](auto&) { showHighscore(); });
     listeners += bar.node("hardMode").onClick.connect([](auto&) { newGamePlus(); });
     listeners += bar.node("menuButton").onPress.connect([this](auto&) {
         world().playClickSound();
@@ -110,7 +112,7 @@ void WK_WorldMapState::initMenuBar() {
 void WK_WorldMapState::returnFromLevel() {
     // The continent is opened only to unlock its next city; it fades the world in as it leaves.
     openRegionBar(std::exchange(worldXML_, nullptr));
-    regionMenuBar->hide();
+    hideRegionBar();
 
     if (followUsIsDue()) {
         WK_World::fbOut = true;
@@ -153,7 +155,7 @@ void WK_WorldMapState::updateEndingTest(int elapsedTime) {
 void WK_WorldMapState::destroy() {
     WK_GameState::destroy();
     for (const auto& panel : std::initializer_list<std::shared_ptr<WK_MenuBar>>{
-             worldMenuBar, regionMenuBar, achievementBar_, armyMenuBar_, optionBar_, followUsBar_})
+             worldMenuBar, regionMenuBar, achievementBar_, armyMenuBar_, optionBar_, followUsBar_, highScoreBar_})
         if (panel)
             panel->destroy();
     if (screenMapMenu)
@@ -163,7 +165,7 @@ void WK_WorldMapState::destroy() {
 void WK_WorldMapState::showRegionBar(std::shared_ptr<WK_WorldMapXML> map) {
     openRegionBar(std::move(map));
     screenMapMenu->node("menuBM/worldButton").visible = true;
-    inRegion_ = true;
+    state_ = View::region;
 }
 
 void WK_WorldMapState::openRegionBar(std::shared_ptr<WK_WorldMapXML> map) {
@@ -177,14 +179,19 @@ void WK_WorldMapState::openRegionBar(std::shared_ptr<WK_WorldMapXML> map) {
 
 void WK_WorldMapState::backToWorld() {
     screenMapMenu->node("menuBM/worldButton").visible = false;
-    regionMenuBar->hide();
+    hideRegionBar();
     world().playClickSound();
+}
+
+void WK_WorldMapState::hideRegionBar() const {
+    if (regionMenuBar)
+        regionMenuBar->hide();
 }
 
 void WK_WorldMapState::showWorldBar() {
     regionMenuBar = nullptr;
     worldMenuBar->show();
-    inRegion_ = false;
+    state_ = View::world;
 }
 
 void WK_WorldMapState::showTrivia() {
@@ -210,7 +217,7 @@ void WK_WorldMapState::coverMap(std::shared_ptr<WK_MenuBar>& panel, Args&... arg
 }
 
 void WK_WorldMapState::uncoverMap(WK_MenuBar& panel) {
-    if (inRegion_) {
+    if (state_ == View::region) {
         regionMenuBar->isHidden = false;
     } else {
         worldMenuBar->isHidden = false;
@@ -236,6 +243,10 @@ void WK_WorldMapState::showAchievement() {
 
 void WK_WorldMapState::showFollow() {
     coverMap<WK_FollowUsBar>(followUsBar_);
+}
+
+void WK_WorldMapState::showHighscore() {
+    coverMap<WK_HighscoreBar>(highScoreBar_);
 }
 
 } // namespace game

@@ -32,13 +32,16 @@ public:
     void showOption();
     void showAchievement();
     void showFollow();
+    void showHighscore();
     /// Each of these brings the map back. `screenMapMenu` returns once the panel has slid away.
     void hideArmyManagement() { uncoverMap(*armyMenuBar_); }
     void hideOption() { uncoverMap(*optionBar_); }
     void hideAchievement() { uncoverMap(*achievementBar_); }
     void hideFollow() { uncoverMap(*followUsBar_); }
+    void hideHighscore() { uncoverMap(*highScoreBar_); }
 
     void showRegionBar(std::shared_ptr<WK_WorldMapXML> map);
+    void hideRegionBar() const;
     /// The city panel has slid away.
     void showWorldBar();
 
@@ -48,6 +51,8 @@ public:
     std::shared_ptr<WK_RegionMenuBar> regionMenuBar;
 
 private:
+    enum class View { world, region };
+
     static constexpr int checkDestroyStep = 5000;
 
     void initClip() override;
@@ -67,10 +72,10 @@ private:
 
     std::shared_ptr<WK_WorldMapXML> worldXML_;
     bool closeLabForce_;
-    bool inRegion_ = false;
+    View state_ = View::world;
 
     /// Each is made when it is first opened.
-    std::shared_ptr<WK_MenuBar> armyMenuBar_, optionBar_, achievementBar_, followUsBar_;
+    std::shared_ptr<WK_MenuBar> armyMenuBar_, optionBar_, achievementBar_, followUsBar_, highScoreBar_;
 
     bool checkDestroyOnce_ = false;
     int checkDestroyCounter_ = 0;

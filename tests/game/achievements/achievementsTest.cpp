@@ -23,6 +23,8 @@ protected:
     static WK_RegionMapXML& city() { return *world().currentRegionXML; }
     static Record& add(Record record) {
         const auto added = std::make_shared<Record>(std::move(record));
+        if (added->clip.empty())
+            added->clip = "BadgeCrown";
         world().allAchievements.add(added);
         return *added;
     }
@@ -89,6 +91,7 @@ TEST_F(Achievements, EachConditionMeasuresItsOwnTotal) {
 TEST_F(Achievements, ArrivalPaysOnceAndTheOneForHoldingOthersWaitsForTheNext) {
     add({.price = 100, .priceCostume = "Hat", .completeTownName = "Seoul"});
     add({.completeTownName = "Atlantis"});
+    add({.price = 1000, .completeTownName = "Seoul"}).clip.clear();
     const Record& all = add({.clip = "BadgeCrown", .price = 7, .destroyTotalTown2 = 1, .getAchievements = 1});
     region("Seoul").completed = true;
     profile().totalDestroyedTown2 = 1;
@@ -106,6 +109,7 @@ TEST_F(Achievements, ArrivalPaysOnceAndTheOneForHoldingOthersWaitsForTheNext) {
 TEST_F(Achievements, EndlessGrantsOnlyWavesAndLeavesTheCostumeForTheWorldMap) {
     add({.name = "Five", .price = 50, .priceCostume = "Hat", .bestEndlessWave = 5});
     add({.name = "Six", .price = 60, .bestEndlessWave = 6});
+    add({.name = "No picture", .price = 70, .bestEndlessWave = 1}).clip.clear();
     add({.price = 1, .lostTotalUnit = 1});
     challenge("noSpell", "yes");
     profile().totalUnitLost = 1;
@@ -171,16 +175,19 @@ TEST_F(Achievements, ChallengesAtTheEndPayAndCountByTheirKind) {
                                             "No Upgrades\n+10 gold", "Destroy with only brute\n+10 gold"));
 }
 
-TEST_F(Achievements, CompletedCityOffersItsItemsEvenWithoutIconsButNotPastAMissingRequirement) {
+TEST_F(Achievements, CompletedCityOffersItsItemsExceptThoseWithNoIconOrAMissingRequirement) {
     city().name = "Atlantis";
-    for (const auto& [name, requirement] : {std::pair{"Free", ""}, {"Waiting", "Free"}, {"Orphan", "Nothing"}}) {
+    for (const auto& [name, requirement] :
+         {std::pair{"Free", ""}, {"Waiting", "Free"}, {"Orphan", "Nothing"}, {"No icon", ""}}) {
         const auto item = std::make_shared<WK_PassiveXML>();
         item->name = name;
+        item->iconClass = "BadgeCrown";
         item->requirement = requirement;
         item->requirementRegion = {{"undead", {{"undead", "Atlantis"}}}};
         item->locked = 1;
         world().allPassives.add(item);
     }
+    world().allPassives.find("No icon")->iconClass.clear();
     engine().checkInGameUpdatesAchievement();
     EXPECT_FALSE(world().allPassives.find("Free")->requirementRegionAchieved);
 

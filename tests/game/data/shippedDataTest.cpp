@@ -78,7 +78,7 @@ protected:
 TEST_F(ShippedData, EverySoundAndFrameSetThatATableNamesExists) {
     const char* query = "//*[starts-with(name(), 'sfx')] | //hitSound | //fxAnimation | //spell/clip | "
                         "//*[starts-with(name(), 'image')] | //clipClass | //buildingClipClass | "
-                        "//*[contains(name(), 'Sounds')]/name";
+                        "//*[contains(name(), 'Sounds')]/name | //iconClass";
     for (const std::string& path : assets::list("tables/")) {
         const pugi::xml_document table = runtime::loadXml(path);
         for (const pugi::xpath_node found : table.select_nodes(query))
@@ -193,6 +193,7 @@ TEST_F(ShippedData, EveryAchievementCanBeEarned) {
     const int cities = static_cast<int>(parser().regionsVector.size());
     for (const auto& prize : world().allAchievements) {
         SCOPED_TRACE(prize->name);
+        EXPECT_NE(prize->clip, "");
         EXPECT_TRUE(prize->destroyTown.empty() && prize->destroyTotalTown == 0);
         EXPECT_LE(std::max(prize->completeTown, prize->destroyTotalTown2), cities);
         EXPECT_LT(prize->getAchievements, static_cast<int>(world().allAchievements.size()));

@@ -10,6 +10,8 @@
 #include "platform/display/Node.h"
 #include "platform/net/net.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 namespace {
 
@@ -89,6 +91,16 @@ TEST_F(MenuTest, PromotionAndLogosOpenTheirPagesAndThePromotionFoldsAway) {
                                    "https://crestwold.example.org/"));
     press("backButton");
     until("WK_MainMenuState");
+
+    pages.clear();
+    press("publisher/logo");
+    press("maker/weskanLogo");
+    open<WK_ProfileState>();
+    press("maker/clip");
+    open<WK_GameMenuChooser>();
+    press("maker/logo");
+    const std::string maker = "https://weskan.example.org/";
+    EXPECT_THAT(pages, ElementsAre("https://crestwold.example.org/", maker, maker, maker));
 }
 
 TEST_F(MenuTest, NewsPagesWrapRoundWithOnePictureAtATime) {
@@ -127,6 +139,32 @@ TEST_F(MenuTest, SlotsShowTheirSavesAndASecondSlotPressedUnderTheGateIsNotTaken)
     until("WK_GameMenuChooser");
     EXPECT_EQ(WK_World::savedIndex, "local1");
     EXPECT_EQ(profile().name, "Ada");
+}
+
+TEST_F(MenuTest, ANewGameAfterAnotherSlotWasLoadedInheritsNothingFromIt) {
+    const auto playerAfterNewGameIn = [this](const std::string& slot) {
+        open<WK_ProfileState>();
+        press(slot);
+        until("WK_ChooseNameState");
+        press("okButton");
+        until("WK_TutorialState");
+        profile().saveGame();
+        auto progress = saveSlots::progress(WK_World::savedIndex);
+        progress.erase("index");
+        return progress;
+    };
+    const auto fresh = playerAfterNewGameIn("slotLocal0");
+
+    WK_World::savedIndex = saveSlots::key(1);
+    profile().bestEndlessWave = profile().totalFinishedTheGame = profile().totalGetAchievements = 3;
+    profile().totalCompletedTown = profile().totalDestroyedTown2 = profile().totalChallengeAchieved = 3;
+    profile().totalKills = profile().totalUpgrades = profile().days = profile().speedLevel = 3;
+    profile().totalKilledSquads = {{"Cook", 3}};
+    profile().saveGame();
+    open<WK_ProfileState>();
+    press("slotLocal1");
+    until("WK_GameMenuChooser");
+    EXPECT_EQ(nlohmann::json::diff(fresh, playerAfterNewGameIn("slotLocal2")).dump(), "[]");
 }
 
 TEST_F(MenuTest, NameEntryRefusesAnEmptyNameAndStartsANewGameWithAnyOther) {

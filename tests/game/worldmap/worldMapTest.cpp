@@ -80,6 +80,7 @@ TEST_F(WorldMap, NewPlayerIsPointedAtAsiaAndThenAtBeijing) {
     menu("worldButton");
     EXPECT_FALSE(screen().regionMenuBar || shows("mapClip0/level1") || shows("MapStats") || shows("worldButton"));
     EXPECT_TRUE(canPress("ScreenWorldMap/map10"));
+    EXPECT_EQ(screen().worldMenuBar->clip2->clip("map0").currentLabel(), "normal");
 }
 
 TEST_F(WorldMap, MapOpensAfterAConqueredOneOrWhenUnlockedAndArrivalSavesThat) {
@@ -202,6 +203,16 @@ TEST_F(WorldMap, ReturnFromALevelOpensFollowUsOnceAndOtherwiseTheLaboratory) {
     EXPECT_TRUE(laboratoryOpen());
     enter("Asia", true);
     EXPECT_FALSE(laboratoryOpen());
+}
+
+TEST_F(WorldMap, LeaderboardHasNoButtonButGivesTheMapBackWhenItLeavesByItself) {
+    enter();
+    EXPECT_FALSE(shows("scoreButton"));
+    screen().showHighscore();
+    step(slideFrames);
+    EXPECT_TRUE(shows("ScreenHiscore") && !shows("ScreenMapMenu") && !shows("ScreenWorldMap"));
+    stepUntil([] { return !shows("ScreenHiscore"); });
+    EXPECT_TRUE(shows("ScreenMapMenu") && shows("ScreenWorldMap"));
 }
 
 TEST_F(WorldMap, TriviaKeepsTheScreenAsItWas) {
