@@ -26,6 +26,10 @@ double heightAbove(double strip) {
     return WK_World::stageScreenHeight - strip * WK_World::stageScale;
 }
 
+void calculateFullRatio() {
+    WK_World::fullScreenScale = WK_World::stageScreenWidth / world().layerBitmapBackground->width();
+}
+
 void setZoom(double scale) {
     WK_World::levelScale = scale;
     world().layerInGame->setScale(scale);
@@ -94,7 +98,7 @@ void Camera::pinch(Point pivot, double ratio) const {
 }
 
 void Camera::fullScreen() const {
-    WK_World::fullScreenScale = WK_World::stageScreenWidth / world().layerBitmapBackground->width();
+    calculateFullRatio();
     scaleWorldInto(WK_World::fullScreenScale);
 }
 

@@ -97,11 +97,15 @@ void checkPeopleAttracted(const Cast& cast) {
     }
 }
 
+void makePeopleUnattracted(WK_SpellXML& cast) {
+    for (const auto& unit : std::exchange(cast.affectedPeople, {}))
+        unit->attractiveTarget = nullptr;
+}
+
 void finish(WK_SpellXML& cast) {
     if (cast.usingClip)
         std::exchange(cast.usingClip, nullptr)->removeFromParent();
-    for (const auto& unit : std::exchange(cast.affectedPeople, {}))
-        unit->attractiveTarget = nullptr;
+    makePeopleUnattracted(cast);
 }
 
 Point findTrapPoint(Point centre, double spread) {
@@ -170,12 +174,20 @@ void RunningSupports::castTraps(const WK_SpellXML& record, Point centre, double 
 
 void RunningSupports::update(int elapsedTime) {
     updateFlash(elapsedTime);
+    updateSpellBeingUse(elapsedTime);
+    updateChainList();
+}
+
+void RunningSupports::updateSpellBeingUse(int elapsedTime) {
     for (std::size_t i = spellBeingUse_.size(); i-- > 0 && world().timeMultiplier > 0;) {
         if (!updateCast(spellBeingUse_[i], elapsedTime)) {
             finish(*spellBeingUse_[i]);
             spellBeingUse_.erase(spellBeingUse_.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
+}
+
+void RunningSupports::updateChainList() {
     for (WK_ChainParticle& chain : chainList_)
         chain.update();
     std::erase_if(chainList_, [](const WK_ChainParticle& chain) { return chain.listOfTargets.empty(); });
@@ -219,30 +231,30 @@ void RunningSupports::startFlash(const WK_SpellXML& cast) {
     if (!overlay::Clip::exists(cast.globalEffect))
         return;
     removeFlash();
-    flash_ = overlay::Clip::create(cast.globalEffect);
+    spellGlobalEffect_ = overlay::Clip::create(cast.globalEffect);
     flashCounter_ = 0;
-    flash_->gotoAndStop(1);
-    flash_->setInteractive(false);
-    flash_->setWidth(WK_World::stageScreenWidth);
-    flash_->setHeight(WK_World::stageScreenHeight);
-    WK_NativeOverlay::layerFrontMenu->addChild(flash_);
+    spellGlobalEffect_->gotoAndStop(1);
+    spellGlobalEffect_->setInteractive(false);
+    spellGlobalEffect_->setWidth(WK_World::stageScreenWidth);
+    spellGlobalEffect_->setHeight(WK_World::stageScreenHeight);
+    WK_NativeOverlay::layerFrontMenu->addChild(spellGlobalEffect_);
 }
 
 void RunningSupports::updateFlash(int elapsedTime) {
-    if (!flash_)
+    if (!spellGlobalEffect_)
         return;
     flashCounter_ += elapsedTime;
     if (flashCounter_ < flashFrameTime)
         return;
     flashCounter_ = 0;
-    flash_->gotoAndStop(flash_->currentFrame() + 1);
-    if (flash_->currentFrame() >= flash_->totalFrames())
+    spellGlobalEffect_->gotoAndStop(spellGlobalEffect_->currentFrame() + 1);
+    if (spellGlobalEffect_->currentFrame() >= spellGlobalEffect_->totalFrames())
         removeFlash();
 }
 
 void RunningSupports::removeFlash() {
-    if (flash_)
-        std::exchange(flash_, nullptr)->removeFromParent();
+    if (spellGlobalEffect_)
+        std::exchange(spellGlobalEffect_, nullptr)->removeFromParent();
 }
 
 } // namespace game

@@ -30,6 +30,8 @@ public:
 private:
     using Cast = std::shared_ptr<WK_SpellXML>;
 
+    void updateSpellBeingUse(int elapsedTime);
+    void updateChainList();
     /// Each answers whether the cast goes on.
     bool updateCast(const Cast& cast, int elapsedTime);
     bool updatePicture(const Cast& cast, int elapsedTime);
@@ -40,7 +42,7 @@ private:
 
     std::vector<Cast> spellBeingUse_;
     std::vector<WK_ChainParticle> chainList_;
-    std::shared_ptr<overlay::Clip> flash_;
+    std::shared_ptr<overlay::Clip> spellGlobalEffect_;
     int flashCounter_ = 0;
 };
 

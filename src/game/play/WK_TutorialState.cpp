@@ -106,7 +106,7 @@ std::string WK_TutorialState::blindText() const {
 
 /// This listens to the map before the bar does, so a tap that the bar acts on does not also continue the script.
 void WK_TutorialState::initListeners() {
-    menuBar->disconnectButtons();
+    menuBar->listenerSwitch1();
     listeners += world().layerInGame->onTouch.connect([this](const auto& event) { onTouch(event); });
     listeners += menuBar->onAction.connect([this](Action action) { onBarAction(action); });
 }
@@ -156,12 +156,16 @@ void WK_TutorialState::updateTutorial() {
         clip2->text("txt").setText(stepTexts[switchTutorial]);
     updateHints();
     if (switchTutorial == secretAgents)
-        for (int squad = 0; squad < secretAgentSquads; ++squad)
-            placeSquad(world().allSquads.find("Secret Agent"), Side::enemy);
+        createAdditionalSquads();
     if (switchTutorial == selectSquad)
-        menuBar->connectSquadButtons();
+        menuBar->listenerSwitch2();
     if (switchTutorial == armGrenade)
-        menuBar->connectSupportButtons();
+        menuBar->listenerSwitch3();
+}
+
+void WK_TutorialState::createAdditionalSquads() {
+    for (int squad = 0; squad < secretAgentSquads; ++squad)
+        placeSquad(world().allSquads.find("Secret Agent"), Side::enemy);
 }
 
 void WK_TutorialState::updateHints() const {

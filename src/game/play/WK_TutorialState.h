@@ -27,6 +27,7 @@ private:
     void onBarAction(WK_VorulentInGameBar::Action action);
     void advance();
     void updateTutorial();
+    static void createAdditionalSquads();
     void updateHints() const;
     void waitForEndingTime(int elapsedTime);
 

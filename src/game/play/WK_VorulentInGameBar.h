@@ -40,10 +40,12 @@ public:
     /// An empty text hides the line.
     void writeEndingMessage(std::string_view text) const;
 
-    /// The tutorial switches all buttons off, and then those of each kind on again.
-    void disconnectButtons();
-    void connectSquadButtons();
-    void connectSupportButtons();
+    /// Switches all buttons off, for the tutorial.
+    void listenerSwitch1();
+    /// Switches the squad buttons on.
+    void listenerSwitch2();
+    /// Switches the support buttons on.
+    void listenerSwitch3();
 
     /// The player has just done this.
     Signal<Action> onAction;
@@ -71,7 +73,7 @@ private:
     void summonSpell(SupportSlot& slot);
     void cancel();
     void endSelection();
-    void followTouch() const;
+    void drawSpellOrUnitNearMouse() const;
     /// In screen pixels.
     static double circleSize(const WK_SpellXML& spell);
 
@@ -80,13 +82,12 @@ private:
     void placeSquad(SquadSlot& slot);
     void useSpell(SupportSlot& slot);
     void createVirus(Point centre);
-    void startLevel();
     static bool isOverGoodGround();
     static bool isEndless();
 
     /// Filled once by `init`, so pointers into them last.
-    std::vector<SquadSlot> squads_;
-    std::vector<SupportSlot> supports_;
+    std::vector<SquadSlot> squadArray_;
+    std::vector<SupportSlot> spellArray_;
     /// At most one of these is set. An armed support's circle shows until a touch ends, and then only under a finger.
     SquadSlot* selectedSquad_ = nullptr;
     SupportSlot* currentSpell_ = nullptr;

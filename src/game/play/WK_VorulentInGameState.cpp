@@ -19,6 +19,11 @@ constexpr double bottomStrip = 86;
 constexpr int hintedLevels = 2;
 constexpr int challengesToDestroy = 4;
 
+/// Challenges met in earlier attempts count too.
+bool checkAllChallengesCompleted(const WK_RegionMapXML& region) {
+    return std::ranges::count_if(region.achievements, &Challenge::achieved) >= challengesToDestroy;
+}
+
 void checkAllFinishedLevel() {
     WK_Status& profile = *world().playerStatus;
     profile.totalCompletedTown = profile.totalDestroyedTown2 = 0;
@@ -49,12 +54,12 @@ void WK_VorulentInGameState::startPlay() {
 
 void WK_VorulentInGameState::initCursor() {
     cursorTouch = addHint("CursorTouch");
-    moveCursor(Action::supportArmed);
-    listeners += menuBar->onAction.connect([this](Action action) { moveCursor(action); });
+    showCursor(Action::supportArmed);
+    listeners += menuBar->onAction.connect([this](Action action) { showCursor(action); });
 }
 
 /// The finger points at the map while something is ready to be used there, and else at what to pick next.
-void WK_VorulentInGameState::moveCursor(Action action) const {
+void WK_VorulentInGameState::showCursor(Action action) const {
     const bool aiming =
         action == Action::squadSelected || action == Action::supportArmed || action == Action::supportRefused;
     const auto& supports = world().playerSpell;
@@ -98,7 +103,7 @@ void WK_VorulentInGameState::checkLevelDestroyed() {
         return;
     WK_AchievementHandler::getInstance().checkEndOfLevelAchievement();
     const WK_RegionMapXML& region = *world().currentRegionXML;
-    destroyed_ = std::ranges::count_if(region.achievements, &Challenge::achieved) >= challengesToDestroy;
+    destroyed_ = checkAllChallengesCompleted(region);
     if (!destroyed_ || region.destroyed)
         return;
     WK_PopUp::getInstance().append("Destroyed +" + std::to_string(region.destroyPrice) + " gold");

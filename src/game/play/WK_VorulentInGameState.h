@@ -22,7 +22,7 @@ private:
     void leaveLevel() override;
 
     void initCursor();
-    void moveCursor(WK_VorulentInGameBar::Action action) const;
+    void showCursor(WK_VorulentInGameBar::Action action) const;
     void checkLevelDestroyed();
 
     bool objectiveAchieved_ = false;

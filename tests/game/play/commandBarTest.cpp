@@ -86,6 +86,35 @@ TEST_F(CommandBar, ASquadIsPlacedOnceAtItsLevelAndLeavesRoomForHumans) {
     EXPECT_EQ(uses("Virus"), 0);
 }
 
+TEST_F(CommandBar, AHeroWhoOpensTheLevelSpeaksBeforeItsMusicIsHeard) {
+    level.properties.emplace_back("soundAfter", "AfterInfection");
+    world().playerSquad = {*std::ranges::find_if(
+        world().undeadSquads, [](const auto& squad) { return squad->isHero != 0 && squad->name != "Pellick"; })};
+    start();
+    press("unitButton0");
+    tapMap();
+    EXPECT_EQ(audio::music().track(), "AfterInfection");
+    EXPECT_EQ(audio::music().volume(), 0);
+    EXPECT_TRUE(world().startTimer);
+    stepUntil([] { return audio::music().volume() > 0; });
+}
+
+TEST_F(CommandBar, PellickKeepsHisSongAndHoldsTheClockWhileHeDances) {
+    level.properties.emplace_back("soundAfter", "AfterInfection");
+    world().playerSquad = {world().allSquads.find("Pellick")};
+    start();
+    const std::string before = audio::music().track();
+    press("unitButton0");
+    tapMap();
+    const std::string song = audio::music().track();
+    EXPECT_THAT(song, testing::Not(testing::AnyOf(before, "AfterInfection")));
+    EXPECT_NEAR(stepUntil([] { return world().startTimer; }), 4.5 * 30, 3);
+    press("spellButton0");
+    tapMap();
+    EXPECT_EQ(uses("Virus"), 1);
+    EXPECT_EQ(audio::music().track(), song);
+}
+
 TEST_F(CommandBar, EndlessSquadsComeOutOfStockAtLevelOne) {
     for (const auto& city : world().parser->regionsVector)
         city->levelName = "Fixture";

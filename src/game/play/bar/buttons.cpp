@@ -35,8 +35,8 @@ bool WK_VorulentInGameBar::isEndless() {
 
 void WK_VorulentInGameBar::init() {
     WK_MenuBar::init();
-    if (!supports_.empty())
-        summonSpell(supports_.front());
+    if (!spellArray_.empty())
+        summonSpell(spellArray_.front());
 }
 
 void WK_VorulentInGameBar::initClip() {
@@ -67,7 +67,7 @@ void WK_VorulentInGameBar::getArmyPic() {
         button.setDimmed(loadout[i]->summoned);
         if (isEndless())
             button.setQuantity(profile.squadQuantity.get(loadout[i]->name));
-        squads_.push_back({button, loadout[i]});
+        squadArray_.push_back({button, loadout[i]});
     }
 }
 
@@ -85,33 +85,33 @@ void WK_VorulentInGameBar::getSpellPic() {
         button.fillWithSupport(spell->iconClass);
         button.setQuantity(charges);
         button.setDimmed(charges <= 0);
-        supports_.push_back({button, spell});
+        spellArray_.push_back({button, spell});
     }
 }
 
 void WK_VorulentInGameBar::initListeners() {
-    connectSquadButtons();
-    connectSupportButtons();
+    listenerSwitch2();
+    listenerSwitch3();
     buttonListeners_ += clip2->node("cancelButton").onPress.connect([this](auto&) { cancel(); });
 }
 
-void WK_VorulentInGameBar::connectSquadButtons() {
-    for (SquadSlot& slot : squads_)
+void WK_VorulentInGameBar::listenerSwitch2() {
+    for (SquadSlot& slot : squadArray_)
         slot.button.connect(buttonListeners_, toolTipOf(*slot.xml, slot.xml->specialDescription),
                             [this, &slot] { selectSquad(slot); });
 }
 
-void WK_VorulentInGameBar::connectSupportButtons() {
-    for (SupportSlot& slot : supports_)
+void WK_VorulentInGameBar::listenerSwitch3() {
+    for (SupportSlot& slot : spellArray_)
         slot.button.connect(buttonListeners_, toolTipOf(*slot.xml), [this, &slot] { armSupport(slot); });
 }
 
-void WK_VorulentInGameBar::disconnectButtons() {
+void WK_VorulentInGameBar::listenerSwitch1() {
     buttonListeners_.clear();
 }
 
 void WK_VorulentInGameBar::destroyListeners() {
-    disconnectButtons();
+    buttonListeners_.clear();
     WK_MenuBar::destroyListeners();
 }
 
@@ -124,13 +124,13 @@ void WK_VorulentInGameBar::destroy() {
 }
 
 void WK_VorulentInGameBar::update(int elapsedTime) {
-    followTouch();
+    drawSpellOrUnitNearMouse();
     updateCoolDowns(elapsedTime);
     running_.update(elapsedTime);
 }
 
 void WK_VorulentInGameBar::updateCoolDowns(int elapsedTime) {
-    for (const auto& [button, spell] : supports_) {
+    for (const auto& [button, spell] : spellArray_) {
         if (!spell->coolDown)
             continue;
         const int total = WK_World::getDelay(spell->delay, spell->delayMultiplier, levelOf(*spell));

@@ -71,6 +71,12 @@ void WK_VorulentInGameBar::placeSquad(SquadSlot& slot) {
     WK_SquadXML& record = *slot.xml;
     WK_Status& profile = *world().playerStatus;
     const int level = isEndless() ? 1 : profile.unitLevelList.get(record.name, 1);
+    // The music starts first, so that a hero who enters can silence it for a line.
+    const bool dances = record.name == dancingHero;
+    if (dances)
+        world().playPellickSound();
+    else if (!levelStarted)
+        world().playSoundAfter();
     if (!std::make_shared<WK_Squad>(slot.xml, touchedTile())->createSquad(level, WK_World::layerInGameMousePoint))
         return;
 
@@ -81,21 +87,11 @@ void WK_VorulentInGameBar::placeSquad(SquadSlot& slot) {
         ++profile.summonedSquads[record.name];
     slot.button.setDimmed(record.summoned);
 
-    if (record.name == dancingHero) {
-        world().playPellickSound();
-        levelStarted = true;
+    levelStarted = world().startTimer = true;
+    if (dances)
         world().delayStartTimer(danceTime);
-    } else {
-        startLevel();
-    }
     endSelection();
     onAction.emit(Action::squadPlaced);
-}
-
-void WK_VorulentInGameBar::startLevel() {
-    if (!std::exchange(levelStarted, true))
-        world().playSoundAfter();
-    world().startTimer = true;
 }
 
 void WK_VorulentInGameBar::useSpell(SupportSlot& slot) {
@@ -125,7 +121,8 @@ void WK_VorulentInGameBar::useSpell(SupportSlot& slot) {
 }
 
 void WK_VorulentInGameBar::createVirus(Point centre) {
-    startLevel();
+    if (!std::exchange(levelStarted, true))
+        world().playSoundAfter();
     const Point start = WK_ObjectPooler::getPoint(centre.x, centre.y);
     WK_Bullet::fireVirus(world().screenToMap(start), start);
     onAction.emit(Action::virusReleased);

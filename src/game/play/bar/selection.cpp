@@ -31,7 +31,7 @@ void WK_VorulentInGameBar::selectSquad(SquadSlot& slot) {
     WK_NativeOverlay::layerMenu->addChild(selectedClip_);
     WK_NativeOverlay::layerMenu->addChild(crossSign_);
     WK_World::layerInGameMousePoint = offTheMap;
-    followTouch();
+    drawSpellOrUnitNearMouse();
     onAction.emit(Action::squadSelected);
 }
 
@@ -49,7 +49,7 @@ void WK_VorulentInGameBar::summonSpell(SupportSlot& slot) {
     clip2->node("cancelButton").visible = true;
     circleArea_->visible = true;
     WK_World::layerInGameMousePoint = offTheMap;
-    followTouch();
+    drawSpellOrUnitNearMouse();
 }
 
 void WK_VorulentInGameBar::cancel() {
@@ -65,9 +65,9 @@ void WK_VorulentInGameBar::endSelection() {
     currentSpell_ = nullptr;
     circleArea_->visible = crossSign_->visible = false;
     clip2->node("cancelButton").visible = false;
-    for (const SquadSlot& slot : squads_)
+    for (const SquadSlot& slot : squadArray_)
         slot.button.setSelected(false);
-    for (const SupportSlot& slot : supports_)
+    for (const SupportSlot& slot : spellArray_)
         slot.button.setSelected(false);
 }
 
@@ -75,7 +75,7 @@ double WK_VorulentInGameBar::circleSize(const WK_SpellXML& spell) {
     return spell.global != 0 ? globalCircleSize : spell.size * WK_World::levelScale;
 }
 
-void WK_VorulentInGameBar::followTouch() const {
+void WK_VorulentInGameBar::drawSpellOrUnitNearMouse() const {
     if (!selectedClip_ && !circleArea_->visible)
         return;
     const Point touch = Camera::toScreen(WK_World::layerInGameMousePoint);
