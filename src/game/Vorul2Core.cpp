@@ -8,6 +8,7 @@
 #include "platform/display/Stage.h"
 #include "platform/overlay/Clip.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/storeRating.h"
 #include "platform/runtime/xml.h"
 
 namespace game {
@@ -33,13 +34,6 @@ void drawLetterbox() {
     }
 }
 
-void readNews() {
-    const pugi::xml_document file = runtime::loadXml("tables/News.xml");
-    for (const pugi::xml_node entry : file.document_element().child("newss").children("news"))
-        WK_World::news.push_back({entry.child_value("name"), entry.child_value("date"), entry.child_value("desc"),
-                                  entry.child_value("picClass")});
-}
-
 void onParsingComplete() {
     WK_GameManager::getInstance().changeGameStateInstant(std::make_shared<WK_CrestwoldIntro>());
     world().startUpdating();
@@ -50,11 +44,34 @@ void onParsingComplete() {
 void Vorul2Core::startUp() {
     display::stage().addChild(world().layerRoot);
     drawLetterbox();
-    if (!runtime::isStoreRatingSupported())
-        runtime::trace("rate box not supported");
-    readNews();
+    initRateBox();
+    processWeb(runtime::loadXml("tables/News.xml"));
+}
 
-    world().parser = std::make_shared<WK_Parser>();
+void Vorul2Core::initRateBox() {
+    if (!runtime::storeRating::isSupported()) {
+        runtime::trace("rate box not supported");
+        return;
+    }
+    runtime::storeRating::configure({.applicationId = "org.example.weskan.vorulent",
+                                     .store = "Android",
+                                     .automatic = true,
+                                     .daysUntilPrompt = 3,
+                                     .daysBeforeReminding = 5,
+                                     .title = "Rate Vorulent",
+                                     .message = "If you like Vorulent, please rate it 5 stars!",
+                                     .rateLabel = "Rate Now",
+                                     .declineLabel = "Don't ask again",
+                                     .laterLabel = "Ask me later"});
+    onActivate_ = runtime::onActivate().connect(runtime::storeRating::applicationLaunched);
+}
+
+void Vorul2Core::processWeb(const pugi::xml_document& xml) {
+    for (const pugi::xml_node entry : xml.document_element().child("newss").children("news"))
+        WK_World::news.push_back({entry.child_value("name"), entry.child_value("date"), entry.child_value("desc"),
+                                  entry.child_value("picClass")});
+
+    world().loadParser();
     const Handle listening = world().parser->parsingComplete.connect(onParsingComplete);
     world().parser->init();
 }

@@ -1,6 +1,5 @@
 #include "game/Vorul2Start.h"
 
-#include "game/Vorul2Core.h"
 #include "game/core/WK_ScreenResolutionManager.h"
 #include "game/core/WK_Warning.h"
 #include "game/core/WK_World.h"
@@ -71,7 +70,7 @@ void Vorul2Start::fitScreen() {
 void Vorul2Start::startGame() {
     onFrame_.cancel();
     std::exchange(picture_, nullptr)->removeFromParent();
-    Vorul2Core::startUp();
+    core_.startUp();
     onKeyDown_ = runtime::onKeyDown().connect(onKeyDown);
     onRendererRestored_ = display::stage().onRendererRestored.connect([this] {
         onRendererRestored_.cancel();

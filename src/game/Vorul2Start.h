@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Vorul2Core.h"
 #include "game/core/aliases.h"
 
 #include <memory>
@@ -26,6 +27,7 @@ private:
     void fitScreen();
     void startGame();
 
+    Vorul2Core core_;
     std::shared_ptr<overlay::Clip> picture_;
     Handle onFrame_;
     Handle onKeyDown_;

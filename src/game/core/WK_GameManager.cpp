@@ -53,7 +53,7 @@ bool WK_GameManager::changeGameState(std::shared_ptr<WK_GameState> newState, boo
     const Change change{std::move(newState), destroyLast, initState, removeAllDisplayObject};
     change.newState->onChangeAccepted();
     afterSwap_.cancel();
-    gate_->pass([this, change] { swapStates(change); });
+    gate_->pass([this, change] { updateBefore(change); });
     world().layerRoot->touchable = false;
     if (change.newState->kind() == StateKind::campaign) {
         world().pauseGame();
@@ -68,7 +68,7 @@ bool WK_GameManager::changeGameState(std::shared_ptr<WK_GameState> newState, boo
     return true;
 }
 
-void WK_GameManager::swapStates(const Change& change) {
+void WK_GameManager::updateBefore(const Change& change) {
     // The old state lives until the new one is set up, since the new one may still read it.
     const auto oldState = currentState;
     if (!change.destroyLast)

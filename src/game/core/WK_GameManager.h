@@ -37,7 +37,9 @@ private:
     };
 
     WK_GameManager();
-    void swapStates(const Change& change);
+    /// Swaps the states, in the frame in which the gate has closed.
+    void updateBefore(const Change& change);
+    /// Gives the level its touches back, on every frame until the new state is ready.
     void updateAfter();
 
     std::shared_ptr<Gate> gate_;

@@ -11,7 +11,8 @@ namespace game {
 namespace {
 
 constexpr int showDelay = 2000;
-constexpr double pixelsPerFrame = 5;
+/// Screen pixels a frame.
+constexpr double speed = 5;
 
 } // namespace
 
@@ -47,8 +48,10 @@ void WK_PopUp::update() {
     slide();
     if (phase_ == Phase::staying) {
         showCounter_ += elapsed;
-        if (showCounter_ >= showDelay)
+        if (showCounter_ >= showDelay) {
+            showCounter_ = 0;
             phase_ = Phase::slidingOut;
+        }
     }
     if (phase_ == Phase::idle && !queue_.empty())
         showNext();
@@ -57,12 +60,12 @@ void WK_PopUp::update() {
 void WK_PopUp::slide() {
     if (phase_ == Phase::slidingIn) {
         if (clip_->y < 0)
-            clip_->y += pixelsPerFrame;
+            clip_->y += speed;
         else
             phase_ = Phase::staying;
     } else if (phase_ == Phase::slidingOut) {
         if (clip_->y > -clip_->height()) {
-            clip_->y -= pixelsPerFrame;
+            clip_->y -= speed;
         } else {
             phase_ = Phase::idle;
             clip_->visible = false;
@@ -79,7 +82,6 @@ void WK_PopUp::showNext() {
     holder.addChild(banner.icon);
 
     clip_->visible = true;
-    showCounter_ = 0;
     phase_ = Phase::slidingIn;
     world().playPopSound();
 }

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int maxCullTurns = 100;
 constexpr int windowSize = 50;
-constexpr int soundBudgetPeriod = 1000;
+constexpr int soundDelay = 1000;
 constexpr double minSnowWidth = 5;
 /// Humans spawn at their level's strength only after more replays than this.
 constexpr int replaysAtFirstLevel = 300;
@@ -156,7 +156,7 @@ void WK_Updater::update(int elapsedTime) {
 
 void WK_Updater::updateSoundBudgets(int elapsedTime) {
     soundDelayCounter_ += elapsedTime;
-    if (soundDelayCounter_ < soundBudgetPeriod)
+    if (soundDelayCounter_ < soundDelay)
         return;
     soundDelayCounter_ = 0;
     world().resetSoundCounters();

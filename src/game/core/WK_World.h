@@ -167,6 +167,8 @@ public:
     /// Result screens shown in this run, and whether they have led to the follow-us prompt yet.
     static inline int fbOutCounter = 0;
     static inline bool fbOut = false;
+    /// Levels started since the last full-screen advert.
+    static inline int chartBoostCountdown = 0;
     static inline std::vector<NewsEntry> news;
     /// The clip class of a stat icon such as "heart"; empty for an unknown key.
     static std::string_view iconClass(std::string_view key);
@@ -245,6 +247,8 @@ public:
     void resetAreaLists();
 
     std::shared_ptr<WK_Parser> parser;
+    /// Makes `parser`, which loads nothing before its `init`.
+    void loadParser();
     NamedList<WK_SquadXML> allSquads;
     NamedList<WK_SpellXML> allSpells;
     NamedList<WK_PassiveXML> allPassives;

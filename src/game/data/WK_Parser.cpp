@@ -20,7 +20,7 @@ pugi::xml_document table(const std::string& name) {
     return runtime::loadXml("tables/" + name + ".xml");
 }
 
-std::vector<AssetClass> soundClasses(const ArrayList& list) {
+std::vector<AssetClass> extractMusic(const ArrayList& list) {
     std::vector<AssetClass> sounds;
     for (const ArrayEntry& entry : list)
         sounds.push_back(findAssetClass(entry.text("name")));
@@ -116,9 +116,9 @@ void WK_Parser::putPlayerProperties() const {
     const WK_PlayerPropertyXML& properties = *propertyParser.things[0];
     auto status = std::make_shared<WK_Status>();
     copyProperties(*status);
-    status->menuSounds = soundClasses(properties.menuSounds);
-    status->battleSounds = soundClasses(properties.battleSounds);
-    status->ambientSounds = soundClasses(properties.ambientSounds);
+    status->menuSounds = extractMusic(properties.menuSounds);
+    status->battleSounds = extractMusic(properties.battleSounds);
+    status->ambientSounds = extractMusic(properties.ambientSounds);
     world().playerStatus = std::move(status);
 
     WK_World::difficulties.clear();

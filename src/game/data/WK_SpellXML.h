@@ -3,7 +3,6 @@
 #include "game/data/Unlockable.h"
 
 #include <memory>
-
 #include <optional>
 
 namespace platform::display {

@@ -150,13 +150,15 @@ Fields WK_PassiveXML::fields() {
 }
 
 Fields WK_WorldMapXML::fields() {
-    return {FIELD(name), FIELD(mapClass), FIELD(regions), FIELD(alwaysVisible), FIELD(locked), FIELD(newItem)};
+    return {FIELD(name),   FIELD(mapClass), FIELD(regions),  FIELD(alwaysVisible),
+            FIELD(locked), FIELD(newItem),  FIELD(destroyed)};
 }
 
 Fields WK_RegionMapXML::fields() {
-    return {FIELD(name),      FIELD(levelName),        FIELD(description), FIELD(achievements),
-            FIELD(unlockMap), FIELD(destroyPrice),     FIELD(town),        FIELD(hidden),
-            FIELD(size),      FIELD(useTextureNumber), FIELD(locked),      FIELD(newItem)};
+    return {FIELD(name),         FIELD(levelName), FIELD(description), FIELD(achievements), FIELD(unlockMap),
+            FIELD(destroyPrice), FIELD(town),      FIELD(hidden),      FIELD(size),         FIELD(useTextureNumber),
+            FIELD(locked),       FIELD(newItem),   FIELD(completed),   FIELD(destroyed),    FIELD(easyDone),
+            FIELD(mediumDone),   FIELD(hardDone)};
 }
 
 Fields WK_AchievementXML::fields() {
@@ -186,7 +188,8 @@ Fields WK_AchievementXML::fields() {
             FIELD(totalUpgrades),
             FIELD(completeTownName),
             FIELD(bestEndlessWave),
-            FIELD(newItem)};
+            FIELD(newItem),
+            FIELD(achieved)};
 }
 
 Fields WK_BuildingXML::fields() {

@@ -1,5 +1,6 @@
 #include "game/endless/WK_UpgradeEndlessState.h"
 
+#include "game/core/WK_Advertisements.h"
 #include "game/core/WK_GameManager.h"
 #include "game/core/WK_NativeOverlay.h"
 #include "game/core/WK_Warning.h"
@@ -73,6 +74,7 @@ void refuse(std::string_view reason) {
 }
 
 void startNextWave() {
+    WK_Advertisements::AdmobRefresh();
     ++WK_World::endlessLevel;
     changeTo<WK_InGameEndlessState>();
 }
@@ -83,6 +85,7 @@ void WK_UpgradeEndlessState::init() {
     WK_GameState::init();
     WK_World::currentInGame = *this;
     world().playMenuSound(false, 1);
+    WK_Advertisements::AdmobShow();
 }
 
 void WK_UpgradeEndlessState::update(int elapsedTime) {

@@ -1,5 +1,6 @@
 #include "game/menus/WK_GameMenuChooser.h"
 
+#include "game/core/WK_Advertisements.h"
 #include "game/core/WK_GameManager.h"
 #include "game/core/WK_NativeOverlay.h"
 #include "game/core/WK_World.h"
@@ -11,6 +12,14 @@
 #include "platform/overlay/Clip.h"
 
 namespace game {
+namespace {
+
+void showAdvert(bool centred) {
+    WK_Advertisements::admobOnCenter = centred;
+    WK_Advertisements::AdmobShow(true, true);
+}
+
+} // namespace
 
 void WK_GameMenuChooser::initClip() {
     showScreen("ScreenGameModeChooser", *WK_NativeOverlay::layerFrontMenu);
@@ -21,8 +30,12 @@ void WK_GameMenuChooser::initClip() {
 }
 
 void WK_GameMenuChooser::initListeners() {
-    listeners += clip2->node("storyMode").onPress.connect([](auto&) { changeTo<WK_WorldMapState>(); });
+    listeners += clip2->node("storyMode").onPress.connect([](auto&) {
+        showAdvert(true);
+        changeTo<WK_WorldMapState>();
+    });
     listeners += clip2->node("endlessMode").onPress.connect([](auto&) {
+        showAdvert(false);
         world().playerStatus->resetEndless();
         changeTo<WK_InGameEndlessState>();
     });

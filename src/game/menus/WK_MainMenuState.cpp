@@ -1,5 +1,6 @@
 #include "game/menus/WK_MainMenuState.h"
 
+#include "game/core/WK_Advertisements.h"
 #include "game/core/WK_GameManager.h"
 #include "game/core/WK_NativeOverlay.h"
 #include "game/core/WK_TextureManager.h"
@@ -30,6 +31,7 @@ WK_MainMenuState::WK_MainMenuState() : LevelState(StateKind::mainMenu, cameraRul
 
 void WK_MainMenuState::onChangeAccepted() {
     WK_TextureManager::useTextureNumber = WK_TextureManager::christmasAtlas;
+    WK_Advertisements::init();
 }
 
 std::string WK_MainMenuState::prepareLevel() {

@@ -1,5 +1,6 @@
 #include "game/play/InvasionState.h"
 
+#include "game/core/WK_GameManager.h"
 #include "game/core/WK_World.h"
 #include "platform/display/Node.h"
 
@@ -23,6 +24,11 @@ void InvasionState::onChangeAccepted() {
     world().layerInGame->moveTo({});
 }
 
+void InvasionState::init() {
+    PlayState::init();
+    ++WK_World::chartBoostCountdown;
+}
+
 void InvasionState::startPlay() {
     world().timeMultiplier = WK_World::lastSpeed;
     PlayState::startPlay();
@@ -36,7 +42,8 @@ void InvasionState::updatePlay(int elapsedTime) {
     PlayState::updatePlay(elapsedTime);
     checkObjective();
     checkLevelFinish();
-    if (levelFinished_)
+    // An aborted level runs on under the closing gate, and must not end a second time there.
+    if (levelFinished_ && !WK_GameManager::getInstance().gateMoving())
         waitForEndingTime(elapsedTime);
 }
 

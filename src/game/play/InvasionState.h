@@ -9,6 +9,7 @@ namespace game {
 class InvasionState : public PlayState {
 public:
     void onChangeAccepted() override;
+    void init() override;
     void destroy() override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "game/play/WK_InGameEndlessState.h"
 
 #include "game/achievements/WK_AchievementHandler.h"
+#include "game/core/WK_Advertisements.h"
 #include "game/core/WK_GameManager.h"
 #include "game/core/WK_World.h"
 #include "game/data/WK_Parser.h"
@@ -25,6 +26,7 @@ void WK_InGameEndlessState::onChangeAccepted() {
 
 void WK_InGameEndlessState::init() {
     InvasionState::init();
+    WK_Advertisements::showInterstitialIfDue();
     endlessWave::calculateEndlessDifficulty(WK_World::endlessLevel);
 }
 

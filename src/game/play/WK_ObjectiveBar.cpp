@@ -1,5 +1,6 @@
 #include "game/play/WK_ObjectiveBar.h"
 
+#include "game/core/WK_Advertisements.h"
 #include "game/core/WK_GameManager.h"
 #include "game/core/WK_TextureManager.h"
 #include "game/core/WK_ToolTip.h"
@@ -105,7 +106,8 @@ void WK_ObjectiveBar::showDescription(std::shared_ptr<WK_RegionMapXML> region) {
 
 void WK_ObjectiveBar::showChallenges() const {
     for (std::size_t row = 0; row < challengeRows; ++row) {
-        const Challenge* challenge = region_ && row < region_->achievements.size() ? &region_->achievements[row] : nullptr;
+        const Challenge* challenge =
+            region_ && row < region_->achievements.size() ? &region_->achievements[row] : nullptr;
         const auto text = challenge ? challengeText(*challenge) : std::nullopt;
         clip2->text(inRow("reqText", row)).setHtml(text ? text->row : "");
         overlay::Clip& shield = clip2->clip(inRow("shield", row));
@@ -124,6 +126,7 @@ void WK_ObjectiveBar::showInfectButton(bool visible) const {
 void WK_ObjectiveBar::show() {
     const bool wasShowing = clip2->visible;
     DropPanel::show();
+    WK_Advertisements::AdmobShow();
     if (cursor_)
         cursor_->visible = clip2->node("mediumButton").visible;
     if (const auto cursor = levelCursor(); cursor && currentStateIs(StateKind::campaign)) {

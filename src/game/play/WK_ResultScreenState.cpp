@@ -1,5 +1,6 @@
 #include "game/play/WK_ResultScreenState.h"
 
+#include "game/core/WK_Advertisements.h"
 #include "game/core/WK_GameManager.h"
 #include "game/core/WK_NativeOverlay.h"
 #include "game/core/WK_PopUp.h"
@@ -84,6 +85,7 @@ void WK_ResultScreenState::initClip() {
     showReport();
     profile.calculateTotal();
     settleCampaign(profile);
+    WK_Advertisements::AdmobShow();
 }
 
 void WK_ResultScreenState::showReport() const {
@@ -117,6 +119,7 @@ void WK_ResultScreenState::destroy() {
 }
 
 void WK_ResultScreenState::onBack() {
+    WK_Advertisements::AdmobRefresh();
     destroyObjectiveBar();
     const WK_Status& profile = *world().playerStatus;
     const bool playingOn = profile.onContinueGame != 0;
@@ -139,6 +142,7 @@ void WK_ResultScreenState::onObjectives() {
 }
 
 void WK_ResultScreenState::onTryAgain() {
+    WK_Advertisements::AdmobHide();
     destroyObjectiveBar();
     world().playClickSound();
     world().timeMultiplier = 0;

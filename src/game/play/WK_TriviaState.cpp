@@ -1,5 +1,6 @@
 #include "game/play/WK_TriviaState.h"
 
+#include "game/core/WK_Advertisements.h"
 #include "game/core/WK_GameManager.h"
 #include "game/core/WK_NativeOverlay.h"
 #include "game/core/WK_World.h"
@@ -28,9 +29,11 @@ void WK_TriviaState::initClip() {
     clip2->node("tryAgainButton").visible = clip2->node("objectivesButton").visible = false;
     clip2->clip("menuCM").gotoAndStop("trivia");
     showHeadlines("Trivia News", "Not Urgent News", nextTrivia());
+    WK_Advertisements::AdmobShow();
 }
 
 void WK_TriviaState::onBack() {
+    WK_Advertisements::AdmobRefresh();
     WK_GameManager& manager = WK_GameManager::getInstance();
     const auto worldMap = std::dynamic_pointer_cast<WK_WorldMapState>(manager.lastState);
     if (worldMap && manager.changeGameState(worldMap, true, false, false))

@@ -62,7 +62,7 @@ void WK_Status::newGame() {
     world().parser->copyProperties(*this);
     world().parser->resetItemFlags();
     world().parser->resetAchievements();
-    lockAgain(world().allSpells, world().spellUnlocked);
+    resetSpell();
     restartCampaign();
 }
 
@@ -78,10 +78,9 @@ void WK_Status::newGamePlus() {
 
 void WK_Status::restartCampaign() {
     clear<CampaignFlags>(*this);
-    clear<UpgradeLevels>(*this);
     resetBonus();
-    lockAgain(world().allSquads, world().squadUnlocked);
-    lockAgain(world().allPassives, world().passiveUnlocked);
+    resetPassive();
+    resetSquad();
     world().parser->resetMap();
     world().parser->resetRegion();
 
@@ -90,6 +89,19 @@ void WK_Status::restartCampaign() {
     world().playerPassive.clear();
     world().playerSquad = firstUnlocked(*world().getSquadList(world().playerRace));
     world().playerSpell = firstUnlocked(*world().getSpellList(world().playerRace));
+}
+
+void WK_Status::resetSpell() {
+    lockAgain(world().allSpells, world().spellUnlocked);
+}
+
+void WK_Status::resetSquad() {
+    lockAgain(world().allSquads, world().squadUnlocked);
+}
+
+void WK_Status::resetPassive() {
+    lockAgain(world().allPassives, world().passiveUnlocked);
+    clear<UpgradeLevels>(*this);
 }
 
 void WK_Status::reset() {
@@ -143,20 +155,52 @@ void WK_Status::loadEquipments() const {
 }
 
 Fields WK_Status::savedFields() {
-    return {FIELD(gold), FIELD(days), FIELD(totalGold), FIELD(totalScore), FIELD(totalDamage), FIELD(totalKills),
-        FIELD(totalInfected), FIELD(totalUnitLost), FIELD(totalBuildingCaptured), FIELD(totalInvadedTown),
-        FIELD(totalCompletedTown), FIELD(totalDestroyedTown2), FIELD(totalChallengeAchieved), FIELD(totalGetAchievements),
-        FIELD(totalUpgrades), FIELD(totalPlayTime), FIELD(totalFinishedTheGame), FIELD(bestEndlessWave),
-        FIELD(completedTheGame), FIELD(destroyAll), FIELD(unlockHiddenTown), FIELD(reporterKilled), FIELD(onContinueGame),
-        FIELD(firstTutorial), FIELD(autoShowLabChecked), FIELD(fbDone), FIELD(twitterDone), FIELD(crestwoldFbDone),
-        FIELD(crestwoldTwitterDone), FIELD(lifeSpanLevel), FIELD(speedLevel), FIELD(damageResistanceLevel),
-        FIELD(attackLevel), FIELD(infectionChanceLevel), FIELD(coinMagnetLevel), FIELD(virusDirectionLevel),
-        FIELD(penetrateWall), FIELD(penetratePeople), FIELD(extraVirus), Field{"armyTutorial", &armyTutorialDone}};
+    return {FIELD(gold),
+            FIELD(days),
+            FIELD(totalGold),
+            FIELD(totalScore),
+            FIELD(totalDamage),
+            FIELD(totalKills),
+            FIELD(totalInfected),
+            FIELD(totalUnitLost),
+            FIELD(totalBuildingCaptured),
+            FIELD(totalInvadedTown),
+            FIELD(totalCompletedTown),
+            FIELD(totalDestroyedTown2),
+            FIELD(totalChallengeAchieved),
+            FIELD(totalGetAchievements),
+            FIELD(totalUpgrades),
+            FIELD(totalPlayTime),
+            FIELD(totalFinishedTheGame),
+            FIELD(bestEndlessWave),
+            FIELD(completedTheGame),
+            FIELD(destroyAll),
+            FIELD(unlockHiddenTown),
+            FIELD(reporterKilled),
+            FIELD(onContinueGame),
+            FIELD(firstTutorial),
+            FIELD(autoShowLabChecked),
+            FIELD(fbDone),
+            FIELD(twitterDone),
+            FIELD(crestwoldFbDone),
+            FIELD(crestwoldTwitterDone),
+            FIELD(lifeSpanLevel),
+            FIELD(speedLevel),
+            FIELD(damageResistanceLevel),
+            FIELD(attackLevel),
+            FIELD(infectionChanceLevel),
+            FIELD(coinMagnetLevel),
+            FIELD(virusDirectionLevel),
+            FIELD(penetrateWall),
+            FIELD(penetratePeople),
+            FIELD(extraVirus),
+            Field{"armyTutorial", &armyTutorialDone}};
 }
 
 Fields WK_Status::fields() {
-    return savedFields() + Fields{FIELD(name), FIELD(armyTutorialDone), FIELD(collectedGold), FIELD(elapsedTime), FIELD(counterKills),
-        FIELD(counterInfected), FIELD(counterUnitLost), FIELD(counterBuildingCaptured)};
+    return savedFields() +
+           Fields{FIELD(name),         FIELD(armyTutorialDone), FIELD(collectedGold),   FIELD(elapsedTime),
+                  FIELD(counterKills), FIELD(counterInfected),  FIELD(counterUnitLost), FIELD(counterBuildingCaptured)};
 }
 
 } // namespace game

@@ -186,6 +186,10 @@ public:
 private:
     /// Takes back the squads, passives and upgrades, and starts the maps and the loadout afresh.
     void restartCampaign();
+    /// Each locks again what the tables do not give as unlocked; the last also takes back the ten upgrades.
+    static void resetSpell();
+    static void resetSquad();
+    void resetPassive();
 };
 
 } // namespace game

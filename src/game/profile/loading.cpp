@@ -54,7 +54,7 @@ void applyFlags(WK_RegionMapXML& region, const SaveReader& flags) {
 }
 
 template <class Record>
-void applyFlagMap(const NamedList<Record>& records, const SaveReader& map) {
+void loadObjectToArray(const NamedList<Record>& records, const SaveReader& map) {
     for (const auto& record : records) {
         const SaveReader flags = map[record->name];
         readEitherWay(record->newItem, flags["newItem"], flags["oldItem"]);
@@ -101,11 +101,11 @@ void readEquipment(WK_Status& status, const SaveReader& record) {
 }
 
 void readRaceRecord(WK_Status& status, const SaveReader& record) {
-    applyFlagMap(world().allSquads, record["allSquads"]);
-    applyFlagMap(world().allSpells, record["allSpells"]);
-    applyFlagMap(world().allPassives, record["allPassives"]);
-    applyFlagMap(world().parser->mapsVector, record["maps"]);
-    applyFlagMap(world().parser->regionsVector, record["regions"]);
+    loadObjectToArray(world().allSquads, record["allSquads"]);
+    loadObjectToArray(world().allSpells, record["allSpells"]);
+    loadObjectToArray(world().allPassives, record["allPassives"]);
+    loadObjectToArray(world().parser->mapsVector, record["maps"]);
+    loadObjectToArray(world().parser->regionsVector, record["regions"]);
     readLists(status, record, savedRaceLists);
     limitLevels(status.unitLevelList, world().allSquads, record["unitLevelList"]);
     limitLevels(status.spellLevelList, world().allSpells, record["spellLevelList"]);
@@ -161,7 +161,7 @@ void WK_Status::loadGame(const std::string& index) {
     std::vector<std::string> faults;
     const SaveReader progress(record, "/" + index + "/data", faults);
     readRaceRecord(*this, progress[WK_CharacterRace::IntParser(world().playerRace)]);
-    applyFlagMap(world().allAchievements, progress["achievements"]);
+    loadObjectToArray(world().allAchievements, progress["achievements"]);
     readLists(*this, progress, savedLifetimeLists);
     readFields(*this, progress);
     unlockedCostume = readCostumes(progress["unlockedCostume"]);

@@ -63,7 +63,7 @@ json flagsOf(const WK_RegionMapXML& region) {
 
 /// Progress is stored by name, so that it survives a change in the order of a table.
 template <class Record>
-json flagMap(const NamedList<Record>& records) {
+json returnArrayToObject(const NamedList<Record>& records) {
     json map = json::object();
     for (const auto& record : records)
         map[record->name] = flagsOf(*record);
@@ -105,11 +105,11 @@ json listByRace(const WK_Status::Equipment& equipment) {
 }
 
 json raceRecord(const WK_Status& status) {
-    json record{{"allSquads", flagMap(world().allSquads)},
-                {"allSpells", flagMap(world().allSpells)},
-                {"allPassives", flagMap(world().allPassives)},
-                {"maps", flagMap(world().parser->mapsVector)},
-                {"regions", flagMap(world().parser->regionsVector)},
+    json record{{"allSquads", returnArrayToObject(world().allSquads)},
+                {"allSpells", returnArrayToObject(world().allSpells)},
+                {"allPassives", returnArrayToObject(world().allPassives)},
+                {"maps", returnArrayToObject(world().parser->mapsVector)},
+                {"regions", returnArrayToObject(world().parser->regionsVector)},
                 {"squads", listByRace(status.equippedSquads)},
                 {"spells", listByRace(status.equippedSpells)}};
     addLists(record, status, savedRaceLists);
@@ -145,7 +145,7 @@ void WK_Status::saveGame() {
     json progress = saveSlots::progress(WK_World::savedIndex);
     progress["index"] = WK_World::savedIndex;
     progress["difficulty"] = difficultyName();
-    progress["achievements"] = flagMap(world().allAchievements);
+    progress["achievements"] = returnArrayToObject(world().allAchievements);
     progress["unlockedCostume"] = unlockedCostume;
     progress[WK_CharacterRace::IntParser(world().playerRace)] = raceRecord(*this);
     addFields(progress, savedFields());
@@ -157,7 +157,7 @@ void WK_Status::saveGameGold(double savedGold, int currentWave) {
     json summary = summaryRecord(*this);
     json progress = saveSlots::progress(WK_World::savedIndex);
     summary["gold"] = progress["gold"] = savedGold;
-    progress["achievements"] = flagMap(world().allAchievements);
+    progress["achievements"] = returnArrayToObject(world().allAchievements);
     progress["totalGetAchievements"] = totalGetAchievements;
 
     // The profile learns of a new best wave only when the slot is loaded, so the slot may know a better one.

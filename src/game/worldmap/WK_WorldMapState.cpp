@@ -2,6 +2,7 @@
 
 #include "game/achievements/WK_AchievementHandler.h"
 #include "game/achievements/WK_AchievementMenuBar.h"
+#include "game/core/WK_Advertisements.h"
 #include "game/core/WK_GameManager.h"
 #include "game/core/WK_NativeOverlay.h"
 #include "game/core/WK_Warning.h"
@@ -74,6 +75,7 @@ void WK_WorldMapState::init() {
     world().playMenuSound(false, mapMusic);
     // Last, so that it holds the grants and the locks that the panels have just worked out.
     profile().saveGame();
+    WK_Advertisements::showInterstitialIfDue();
 }
 
 void WK_WorldMapState::initClip() {

@@ -50,9 +50,6 @@ void seedRandom(std::uint64_t seed);
 Size screenSize();
 /// Begins with three letters that name the platform, as in "LNX 2.26.5".
 std::string versionText();
-constexpr bool isStoreRatingSupported() {
-    return false;
-}
 
 void keepAwake();
 /// Ends the frame loop after the current frame.

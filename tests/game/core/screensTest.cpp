@@ -195,6 +195,10 @@ TEST_F(Screens, BannersFollowEachOtherCentredAndInRealTime) {
     press("Popup/closeBut");
     EXPECT_LE(stepUntil(std::not_fn(inView)), 2);
     stepUntil([] { return !shows("Popup"); });
+
+    WK_PopUp::getInstance().append("three");
+    stepUntil(inView);
+    EXPECT_NEAR(stepUntil(std::not_fn(inView)), 61, 1);
 }
 
 TEST_F(Screens, TheTooltipStaysOnScreenAndGoesWithTheFinger) {

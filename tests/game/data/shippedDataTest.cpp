@@ -75,10 +75,10 @@ protected:
     }
 };
 
-TEST_F(ShippedData, EverySoundAndFrameSetThatATableNamesExists) {
+TEST_F(ShippedData, EveryAssetThatATableNamesExists) {
     const char* query = "//*[starts-with(name(), 'sfx')] | //hitSound | //fxAnimation | //spell/clip | "
                         "//*[starts-with(name(), 'image')] | //clipClass | //buildingClipClass | "
-                        "//*[contains(name(), 'Sounds')]/name | //iconClass";
+                        "//*[contains(name(), 'Sounds')]/name | //picClass | //*[@type = 'Class'][text()]";
     for (const std::string& path : assets::list("tables/")) {
         const pugi::xml_document table = runtime::loadXml(path);
         for (const pugi::xpath_node found : table.select_nodes(query))
@@ -158,6 +158,17 @@ TEST_F(ShippedData, EverySupportHits) {
     }
 }
 
+TEST_F(ShippedData, EveryLevelIsLoadedWithItsWideVariantAndEveryTilesetWithThem) {
+    Names levels{"LevelTutorial", "LevelMainMenu", "LevelMainMenuChristmas"};
+    for (const auto& city : parser().regionsVector)
+        levels.push_back(city->levelName);
+    for (const std::string& level : levels)
+        EXPECT_TRUE(parser().levelList.find(level) && parser().levelList.find(level + "HD")) << level;
+    EXPECT_EQ(parser().levelList.size(), 122U);
+    EXPECT_EQ(parser().imageList.size(), 22U);
+    EXPECT_EQ(parser().trivia.size(), 71U);
+}
+
 TEST_F(ShippedData, EveryCityLiesOnOneMap) {
     Names listed;
     for (const auto& continent : parser().mapsVector)
@@ -174,8 +185,7 @@ TEST_F(ShippedData, EveryCityCanBeCompletedAndDestroyed) {
     for (const auto& city : parser().regionsVector) {
         SCOPED_TRACE(city->name);
         const auto document = parser().levelList.find(city->levelName);
-        if (!document)
-            continue;
+        ASSERT_TRUE(document);
         const pugi::xml_node level = document->document_element();
         const NameCounts quota = quotaOf(level);
         for (const auto& [squad, total] : quota)

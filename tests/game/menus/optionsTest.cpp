@@ -1,4 +1,5 @@
 #include "MenuTest.h"
+#include "game/core/WK_Updater.h"
 #include "game/data/WK_Parser.h"
 #include "game/menus/WK_MainMenuState.h"
 #include "game/play/WK_InGameEndlessState.h"
@@ -120,6 +121,19 @@ TEST_F(OptionsTest, RestartingAndAbortingACityEachCostADay) {
     quit("Abort game, are you sure?", "WK_WorldMapState");
     EXPECT_EQ(profile().days, 3);
     EXPECT_EQ(profile().totalKills, 5);
+}
+
+TEST_F(OptionsTest, ACityAbortedJustBeforeItsEndDoesNotAlsoEndUnderTheGate) {
+    constexpr int nearlyTheCountdown = 86;
+    openInLevel<WK_VorulentInGameState>();
+    pressAndSlide("resumeButton");
+    WK_World::squadAllOut = true;
+    WK_Updater::getInstance().destroyAll();
+    step(nearlyTheCountdown);
+
+    pressAndSlide("ScreenTLMenu/option");
+    quit("Abort game, are you sure?", "WK_WorldMapState");
+    EXPECT_EQ(profile().days, 2);
 }
 
 TEST_F(OptionsTest, QuittingAnEndlessRunSavesOnlyItsGoldAndBestWave) {

@@ -149,6 +149,53 @@ TEST_F(Profile, EachSlotKeepsItsOwnProgress) {
     EXPECT_EQ(saveSlots::summary("local0")->gold, 1234.5);
 }
 
+TEST_F(Profile, EveryNumberAndFlagOfASlotIsReadAndWrittenUnderItsOwnKey) {
+    json data{{"penetrateWall", 1},         {"penetratePeople", 1},     {"extraVirus", 2},
+              {"coinMagnetLevel", 3},       {"virusDirectionLevel", 4}, {"difficulty", "hard"},
+              {"autoShowLabChecked", false}};
+    int number = 5;
+    for (const char* key : {"lifeSpanLevel",
+                            "speedLevel",
+                            "damageResistanceLevel",
+                            "attackLevel",
+                            "infectionChanceLevel",
+                            "gold",
+                            "days",
+                            "totalGold",
+                            "totalScore",
+                            "totalDamage",
+                            "totalKills",
+                            "totalInfected",
+                            "totalUnitLost",
+                            "totalBuildingCaptured",
+                            "totalInvadedTown",
+                            "totalCompletedTown",
+                            "totalDestroyedTown2",
+                            "totalChallengeAchieved",
+                            "totalGetAchievements",
+                            "totalUpgrades",
+                            "totalPlayTime",
+                            "totalFinishedTheGame",
+                            "bestEndlessWave",
+                            "onContinueGame",
+                            "firstTutorial",
+                            "armyTutorial"})
+        data[key] = number++;
+    for (const char* key : {"completedTheGame", "destroyAll", "unlockHiddenTown", "reporterKilled", "fbDone",
+                            "twitterDone", "crestwoldFbDone", "crestwoldTwitterDone"})
+        data[key] = true;
+    for (const char* key : {"totalKilledSquads", "totalSummonedSquads", "totalUsedSpells", "totalDestroyedTowns"})
+        data[key]["Anything"] = number++;
+    EXPECT_THAT(loadAndSave(json{{"local0", {{"data", data}}}}.dump()), IsEmpty());
+
+    // An empty slot holds only what the profile itself has kept.
+    WK_World::savedIndex = "local1";
+    profile().saveGame();
+    json saved = saveSlots::progress("local1");
+    for (const auto& [key, value] : data.items())
+        EXPECT_EQ(saved[key], value) << key;
+}
+
 TEST_F(Profile, AnyNameComesBackAsItWas) {
     for (const std::string name : {"", "  two  blanks ", R"("quoted" \ 'too')", "<b>&amp;</b>", "Жора 零 🧟"}) {
         profile().name = name;

@@ -58,6 +58,10 @@ void WK_World::resetAreaLists() {
     }
 }
 
+void WK_World::loadParser() {
+    parser = std::make_shared<WK_Parser>();
+}
+
 SquadRecords* WK_World::getSquadList(int race) {
     return byRace(race, humanSquads, dragonSquads, elfSquads, majapahitSquads, orcSquads, undeadSquads);
 }
