@@ -90,7 +90,8 @@ std::function<void()> parse(Words& words, Driver& driver, Json& answer) {
         return [&, frames = words.count()] { driver.step(frames); };
     if (name == "until") {
         const std::string_view state = words.word();
-        return [&, state, limit = words.done() ? Driver::defaultPatience : words.count()] { driver.until(state, limit); };
+        return
+            [&, state, limit = words.done() ? Driver::defaultPatience : words.count()] { driver.until(state, limit); };
     }
     if (name == "tap")
         return [&, point = words.point()] { driver.tap(point); };
@@ -105,8 +106,18 @@ std::function<void()> parse(Words& words, Driver& driver, Json& answer) {
     }
     if (name == "up")
         return [&, finger = words.count()] { driver.up(finger); };
-    if (name == "press")
-        return [&, path = words.word()] { driver.press(path); };
+    if (name == "press") {
+        const std::string_view path = words.word();
+        return [&, path, times = words.done() ? 1 : words.count()] {
+            for (int i = 0; i < times; ++i)
+                driver.press(path);
+        };
+    }
+    if (name == "maybe")
+        return [&, path = words.word()] {
+            if (driver.canPress(path))
+                driver.press(path);
+        };
     if (name == "type")
         return [&, text = words.text()] { driver.type(text); };
     if (name == "key")

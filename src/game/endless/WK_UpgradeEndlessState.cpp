@@ -90,6 +90,7 @@ void WK_UpgradeEndlessState::init() {
 
 void WK_UpgradeEndlessState::update(int elapsedTime) {
     info_->update(elapsedTime);
+    showPurses();
 }
 
 void WK_UpgradeEndlessState::destroy() {
@@ -101,20 +102,19 @@ void WK_UpgradeEndlessState::initClip() {
     showScreen("ScreenEndlessUpgrade", *WK_NativeOverlay::layerFrontMenu);
     clip2->gotoAndStop(WK_World::iPhone5 ? "wide" : "normal");
     clip2->text("screenTitle").setText("NEXT WAVE : " + std::to_string(WK_World::endlessLevel + 1));
-    clip2->text("currentShield/orbs").setText(std::to_string(toInt(world().playerStatus->gold)));
     info_.emplace(clip2->clip("info"));
 
     offers_ = Offer::fixedOffers();
     std::ranges::move(Offer::drawRandomOffers(randomReal), std::back_inserter(offers_));
-    for (const Loadout loadout : loadouts)
-        loadout.dropSpent();
-    refresh();
-    selectOffer(0);
+    refreshOffers();
+    initMySlot();
+    selectUpgrade(0);
+    showPurses();
 }
 
 void WK_UpgradeEndlessState::initListeners() {
     for (std::size_t index = 0; index < offers_.size(); ++index)
-        listeners += offerClip(index).onPress.connect([this, index](auto&) { selectOffer(index); });
+        listeners += offerClip(index).onPress.connect([this, index](auto&) { selectUpgrade(index); });
     for (const Loadout loadout : loadouts)
         initSlotListeners(loadout);
     for (overlay::Clip* button : {&info_->upgradeButton, &info_->buyMoreButton})
@@ -125,10 +125,10 @@ void WK_UpgradeEndlessState::initListeners() {
 void WK_UpgradeEndlessState::initSlotListeners(Loadout loadout) {
     for (std::size_t index = 0; index < WK_Status::loadoutSize; ++index) {
         listeners += clip2->node(slotName(loadout, index)).onPress.connect([this, loadout, index](auto&) {
-            selectSlot(loadout, index);
+            onMySlotClick(loadout, index);
         });
         listeners += clip2->node(deleteButtonName(loadout, index)).onPress.connect([loadout, index](auto&) {
-            askToRemove(loadout, index);
+            onMySlotXClick(loadout, index);
         });
     }
 }
@@ -137,13 +137,22 @@ overlay::Clip& WK_UpgradeEndlessState::offerClip(std::size_t index) const {
     return clip2->clip("avail" + std::to_string(index));
 }
 
-void WK_UpgradeEndlessState::refresh() const {
+void WK_UpgradeEndlessState::showPurses() const {
+    clip2->text("currentShield/orbs").setText(toText(world().playerStatus->gold));
     clip2->text("brain/orbs").setText(std::to_string(pointLeft_));
+}
+
+void WK_UpgradeEndlessState::refreshOffers() const {
     for (std::size_t index = 0; index < offers_.size(); ++index)
         showOffer(index);
-    for (const Loadout loadout : loadouts)
+}
+
+void WK_UpgradeEndlessState::initMySlot() const {
+    for (const Loadout loadout : loadouts) {
+        loadout.dropSpent();
         for (std::size_t index = 0; index < WK_Status::loadoutSize; ++index)
             showSlot(loadout, index);
+    }
 }
 
 void WK_UpgradeEndlessState::showOffer(std::size_t index) const {
@@ -177,7 +186,7 @@ void WK_UpgradeEndlessState::highlight(overlay::Clip& clip) {
     clip.filters.glow = selectionGlow;
 }
 
-void WK_UpgradeEndlessState::selectOffer(std::size_t index) {
+void WK_UpgradeEndlessState::selectUpgrade(std::size_t index) {
     selected_ = index;
     const Offer& offer = offers_[index];
     highlight(offerClip(index));
@@ -202,18 +211,19 @@ void WK_UpgradeEndlessState::buyUpgrade() {
     pointLeft_ -= offer.price();
     world().playBuySound();
     offer.deliver();
-    refresh();
-    selectOffer(selected_);
+    refreshOffers();
+    initMySlot();
+    selectUpgrade(selected_);
 }
 
-void WK_UpgradeEndlessState::selectSlot(Loadout loadout, std::size_t index) {
+void WK_UpgradeEndlessState::onMySlotClick(Loadout loadout, std::size_t index) {
     highlight(clip2->clip(slotName(loadout, index)));
     info_->clearDesc();
     if (const std::string name = loadout.nameAt(index); !name.empty())
         describeGoods(*info_, Offer::of(loadout.kind(), name));
 }
 
-void WK_UpgradeEndlessState::askToRemove(Loadout loadout, std::size_t index) {
+void WK_UpgradeEndlessState::onMySlotXClick(Loadout loadout, std::size_t index) {
     const std::string name = loadout.nameAt(index);
     if (name.empty())
         return;
@@ -225,7 +235,7 @@ void WK_UpgradeEndlessState::askToRemove(Loadout loadout, std::size_t index) {
 
 void WK_UpgradeEndlessState::removeOneSlot(Loadout loadout, std::size_t index) const {
     loadout.remove(index);
-    refresh();
+    initMySlot();
 }
 
 void WK_UpgradeEndlessState::nextWaveClicked() const {

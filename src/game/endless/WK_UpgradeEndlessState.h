@@ -25,15 +25,17 @@ private:
     void initSlotListeners(Loadout loadout);
 
     overlay::Clip& offerClip(std::size_t index) const;
-    void refresh() const;
+    void showPurses() const;
+    void refreshOffers() const;
+    void initMySlot() const;
     void showOffer(std::size_t index) const;
     void showSlot(Loadout loadout, std::size_t index) const;
     void highlight(overlay::Clip& clip);
 
-    void selectOffer(std::size_t index);
+    void selectUpgrade(std::size_t index);
     void buyUpgrade();
-    void selectSlot(Loadout loadout, std::size_t index);
-    static void askToRemove(Loadout loadout, std::size_t index);
+    void onMySlotClick(Loadout loadout, std::size_t index);
+    static void onMySlotXClick(Loadout loadout, std::size_t index);
     void removeOneSlot(Loadout loadout, std::size_t index) const;
     void nextWaveClicked() const;
 

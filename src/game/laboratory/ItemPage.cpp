@@ -44,6 +44,8 @@ ItemPage::ItemPage(overlay::Clip& clip, Kind kind, Items items, const Items& loa
         if (slot.visible) {
             giveDefaults(*items_[i]);
             showIcon(listed_.emplace_back(Slot{&slot, items_[i]}));
+            if (kind_ == Kind::spell)
+                slot.text("level").setText(" " + levelText(*items_[i]));
         }
     }
     for (std::size_t i = 0; i < equipped_.size(); ++i) {
@@ -63,12 +65,14 @@ void ItemPage::giveDefaults(const Unlockable& item) const {
 
 std::string ItemPage::levelText(const Unlockable& item) const {
     const WK_Status& status = *world().playerStatus;
-    return kind_ == Kind::squad ? "Lv " + toText(status.unitLevelList.get(item.name)) : toText(status.spellQuantity.get(item.name));
+    return kind_ == Kind::squad ? "Lv " + toText(status.unitLevelList.get(item.name))
+                                : toText(status.spellQuantity.get(item.name));
 }
 
 std::string ItemPage::missingRequirements(const Unlockable& item) const {
     std::string missing;
-    const auto prerequisite = std::find_if(items_.rbegin(), items_.rend(), [&](const Item& other) { return other->name == item.requirement; });
+    const auto prerequisite = std::find_if(items_.rbegin(), items_.rend(),
+                                           [&](const Item& other) { return other->name == item.requirement; });
     if (prerequisite != items_.rend() && (*prerequisite)->locked)
         missing += "Requires\n" + item.requirement + "\n";
     if (const std::string region = missingRegion(item); !region.empty())
@@ -83,6 +87,12 @@ bool ItemPage::canDrag(const Slot& slot) const {
 void ItemPage::refresh() {
     for (const Slot& slot : listed_)
         drawListed(slot);
+}
+
+void ItemPage::showLevel(const Unlockable& item) const {
+    for (const Slot& slot : listed_)
+        if (slot.item.get() == &item)
+            slot.clip->text("level").setText(levelText(item));
     for (std::size_t i = 0; i < equipped_.size(); ++i)
         drawEquipped(i);
 }
@@ -92,12 +102,14 @@ void ItemPage::drawListed(const Slot& slot) const {
     overlay::Clip& clip = *slot.clip;
     if (item.newItem && !clip.find("star"))
         addStar(clip);
-    clip.text("level").setText(levelText(item));
+    if (kind_ == Kind::squad)
+        clip.text("level").setText(levelText(item));
 
     const bool barred = item.locked && !missingRequirements(item).empty();
     clip.alpha = barred ? barredAlpha : 1;
     clip.text("stat").setText(barred ? "Locked" : item.locked ? "Available" : "");
-    clip.clip("placeHolder").filters.colours = item.locked ? std::optional(overlay::ColourMatrix::solid(0x000000)) : std::nullopt;
+    clip.clip("placeHolder").filters.colours =
+        item.locked ? std::optional(overlay::ColourMatrix::solid(0x000000)) : std::nullopt;
 }
 
 void ItemPage::drawEquipped(std::size_t index) const {

@@ -39,8 +39,10 @@ public:
     std::string missingRequirements(const Unlockable& item) const;
     bool canDrag(const Slot& slot) const;
 
-    /// Redraws the levels or charges, the locked looks and the stars of new items.
+    /// Redraws the squads' levels, the locked looks and the stars of new items.
     void refresh();
+    /// Writes the item's level or charges into every slot that shows it.
+    void showLevel(const Unlockable& item) const;
     /// The item has been looked at, and is no longer new.
     void markSeen(Unlockable& item);
 

@@ -64,6 +64,8 @@ private:
 
     /// Runs `buy` if the gold reaches the current price and refuses if not, then redraws what depends on the gold.
     void purchase(const std::function<void()>& buy);
+    /// A purchase through one of the info panel's buttons, which sound as soon as the gold is enough.
+    void purchaseByButton(const std::function<void()>& buy);
     void unlockClicked();
     void upgradeClicked();
     void buyMoreClicked();
@@ -75,7 +77,7 @@ private:
     void selectUpgrade(UpgradeKind kind);
     void showPassiveDesc(const Upgrade& upgrade);
     void buyUpgrade();
-    void raiseUpgrade(const Upgrade& upgrade);
+    void tellGuideOfUpgrade();
 
     WK_WorldMapState& currentState_;
     WK_Status& status_;

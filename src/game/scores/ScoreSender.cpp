@@ -59,7 +59,8 @@ void ScoreSender::sendScore(const std::string& user, int score) {
                                  {"score", std::to_string(score)},
                                  {"username", user}};
     post_ = net::postForm(
-        createScoreUrl(), fields, [this](bool succeeded) { onPosted(succeeded); }, runtime::setting("leaderboard.caFile"));
+        createScoreUrl(), fields, [this](bool succeeded) { onPosted(succeeded); },
+        runtime::setting("leaderboard.caFile"));
 }
 
 void ScoreSender::showLeaderboard() {
@@ -86,14 +87,14 @@ void ScoreSender::onPosted(bool succeeded) {
         fail(failedText);
         return;
     }
-    // A monitor that could not reach its page has brought the button back, but a score counts once.
+    sent_ = true;
     submitButton_.visible = false;
     showLeaderboard();
 }
 
 void ScoreSender::fail(std::string_view reason) const {
     WK_WaitWarning::show(reason);
-    submitButton_.visible = true;
+    submitButton_.visible = !sent_;
 }
 
 } // namespace game

@@ -35,6 +35,8 @@ private:
 
     Board board_;
     overlay::Node& submitButton_;
+    /// A score counts once, whatever the monitor reports before or after it has arrived.
+    bool sent_ = false;
     Handle post_;
     Handle monitor_;
     std::shared_ptr<WK_HighscoreBar> highScoreBar_;

@@ -16,7 +16,7 @@ constexpr int timeShown = 2000;
 void WK_HighscoreBar::show() {
     DropPanel::show();
     WK_WaitWarning::show("Scoreboard no longer active.");
-    timeOut_ = runtime::timeOut(timeShown, [this] { close(); });
+    timeOuts_ += runtime::timeOut(timeShown, [this] { close(); });
 }
 
 void WK_HighscoreBar::initClip() {
@@ -37,15 +37,16 @@ void WK_HighscoreBar::initListeners() {
 
 void WK_HighscoreBar::destroyListeners() {
     DropPanel::destroyListeners();
-    timeOut_.cancel();
+    timeOuts_.clear();
 }
 
 void WK_HighscoreBar::close() {
-    timeOut_.cancel();
-    if (const auto worldMap = WK_WorldMapState::current())
+    if (const auto worldMap = WK_WorldMapState::current()) {
+        timeOuts_.clear();
         worldMap->hideHighscore();
-    else
+    } else {
         hide();
+    }
 }
 
 } // namespace game

@@ -15,7 +15,8 @@ private:
     void destroyListeners() override;
     void close();
 
-    Handle timeOut_;
+    /// Each showing starts its own, and leaves the earlier ones running.
+    Handles timeOuts_;
 };
 
 } // namespace game

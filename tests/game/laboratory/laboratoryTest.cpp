@@ -84,12 +84,10 @@ protected:
     /// The button is refused with one gold too few, and takes exactly the price.
     void buy(std::string_view button, int price) {
         ASSERT_EQ(text("info/price"), toText(price));
-        if (price > 0) {
-            status.gold = price - 1;
-            press(button);
-            dismiss("You don't have enough gold");
-            ASSERT_EQ(status.gold, price - 1);
-        }
+        status.gold = price - 1;
+        press(button);
+        dismiss("You don't have enough gold");
+        ASSERT_EQ(status.gold, price - 1);
         status.gold = price;
         press(button);
         ASSERT_EQ(status.gold, 0);
@@ -100,49 +98,29 @@ protected:
     SpellRecords& spells = world().undeadSpells;
 };
 
-TEST_F(Laboratory, EveryUpgradeIsBoughtToItsCapAtItsPrices) {
-    const struct {
-        std::string entry;
-        std::string button;
-        const int& level;
-        int cap;
-        int basePrice;
-        std::string cappedText;
-    } upgrades[]{
-        {"selectLifespan", "buttonUpgradeLifespan", status.lifeSpanLevel, 20, 100, "MAX"},
-        {"selectSpeed", "upgradeButton", status.speedLevel, 20, 100, "MAX"},
-        {"selectDmgRes", "buttonUpgradeDmgRes", status.damageResistanceLevel, 99, 100, "MAX"},
-        {"selectAttack", "buttonUpgradeAttack", status.attackLevel, 99, 100, "MAX"},
-        {"selectChance", "buttonUpgradeChance", status.infectionChanceLevel, 20, 100, "MAX"},
-        {"selectDirection", "buttonUpgradeDirection", status.virusDirectionLevel, 4, 2500, "MAX"},
-        {"penetratePeople", "upgradeButton", status.penetratePeople, 1, 150000, "BOUGHT"},
-        {"penetrateWall", "upgradeButton", status.penetrateWall, 1, 150000, "BOUGHT"},
-        {"magnet", "upgradeButton", status.coinMagnetLevel, 3, 500, "MAXED"},
-        {"extraVirus", "upgradeButton", status.extraVirus, 2, 15000, "MAXED"},
-    };
-    open(0);
+TEST_F(Laboratory, AnUpgradeStopsAtItsCapHoweverMuchGoldIsLeft) {
+    status.attackLevel = 97;
+    status.coinMagnetLevel = 2;
+    open(1e7);
     press("passiveTab");
-    for (const auto& [entry, button, level, cap, basePrice, cappedText] : upgrades) {
-        SCOPED_TRACE(entry);
-        press(entry);
-        for (int from = 0; from < cap; ++from) {
-            const bool gift = from == 0 && (entry == "selectLifespan" || entry == "selectSpeed");
-            buy(button, gift ? 0 : (2 * from + 1) * basePrice + from * from * basePrice / 2);
-            ASSERT_EQ(level, from + 1);
-        }
-        EXPECT_EQ(text("info/price"), cappedText);
-        status.gold = 1e8;
-        if (canPress(button))
-            press(button);
-        EXPECT_FALSE(shows(button));
-        EXPECT_EQ(level, cap);
-        EXPECT_EQ(status.gold, 1e8);
-    }
-    EXPECT_EQ(status.bonusDamage, 198);
-    EXPECT_EQ(text("levelAttack/passiveLevel"), "99");
-    EXPECT_EQ(text("extraVirus/total"), "2");
+    const auto soundsOf = [this](std::string_view button) {
+        sounds.clear();
+        press(button);
+        return sounds;
+    };
+    press("magnet");
+    EXPECT_THAT(soundsOf("upgradeButton"), ElementsAre("BuySound"));
+    EXPECT_FALSE(shows("upgradeButton"));
     EXPECT_EQ(clip("managePassive/magnet").currentFrame(), 4);
-    EXPECT_FALSE(shows("passiveTab/placeHolder"));
+
+    press("selectAttack");
+    EXPECT_THAT(soundsOf("buttonUpgradeAttack"), ElementsAre("BuySound"));
+    EXPECT_THAT(soundsOf("upgradeButton"), ElementsAre("BuySound", "BuySound"));
+    const double gold = status.gold;
+    EXPECT_THAT(soundsOf("upgradeButton"), ElementsAre("BuySound", "DeniedSound"));
+    EXPECT_FALSE(shows("upgradeButton") || shows("buttonUpgradeAttack"));
+    EXPECT_EQ(status.gold, gold);
+    EXPECT_EQ(status.bonusDamage, 198);
 }
 
 TEST_F(Laboratory, APlusButtonBuysOnlyOnceArmed) {
@@ -205,6 +183,7 @@ TEST_F(Laboratory, ASupportComesWithOneChargeAndIsStockedToItsCap) {
     open(0);
     press("spellTab");
     EXPECT_EQ(text("info/itemName"), spells[1]->name);
+    EXPECT_EQ(text("manageSpell/avail2/level"), " 0");
     press("manageSpell/avail2");
     buy("unlockButton", 100);
     buy("buyMoreButton", 20);

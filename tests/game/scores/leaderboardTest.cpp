@@ -30,9 +30,12 @@ protected:
 
     /// Working settings, but for the changes.
     void configure(const nlohmann::json& changes = nlohmann::json::object()) {
-        nlohmann::json settings{{"address", server.address()},           {"apiKey", "5ec2e7"},
-                                {"campaignGameId", "story"},             {"endlessGameId", "waves"},
-                                {"probeAddress", server.plainAddress()}, {"caFile", server.caFile()}};
+        nlohmann::json settings{{"address", server.address()},
+                                {"apiKey", "5ec2e7"},
+                                {"campaignGameId", "story"},
+                                {"endlessGameId", "waves"},
+                                {"probeAddress", server.plainAddress()},
+                                {"caFile", server.caFile()}};
         settings.update(changes);
         const auto folder = std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "vorulent";
         std::filesystem::create_directories(folder);
@@ -107,7 +110,8 @@ TEST_F(Leaderboard, EachFailureBringsTheButtonBackAndNeverShowsTheKey) {
         testing::internal::CaptureStderr();
         press("submitButton");
         answer("Submitting Score Failed");
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), AllOf(HasSubstr(fault.complaint), Not(HasSubstr("5ec2e7"))));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    AllOf(HasSubstr(fault.complaint), Not(HasSubstr("5ec2e7"))));
         EXPECT_FALSE(shows("ScreenHiscore"));
     }
     server.answerWith(200);
@@ -146,10 +150,16 @@ TEST_F(Leaderboard, ReplyToAScreenThatHasGoneDoesNothing) {
     EXPECT_FALSE(shows("ScreenHiscore"));
 }
 
-TEST_F(Leaderboard, PanelLeavesAfterTwoSecondsUnlessItsScreenGoesFirst) {
+TEST_F(Leaderboard, PanelLeavesTwoSecondsAfterItsFirstShowingUnlessItsScreenGoesFirst) {
     press("scoreButton");
-    EXPECT_NEAR(stepUntil([] { return !shows("ScreenHiscore"); }), 75, 2);
+    press("ScreenWait/okButton");
+    step(14);
+    press("ScreenHiscore/closeBut");
+    step(16);
+    press("scoreButton");
+    EXPECT_NEAR(stepUntil([] { return !shows("ScreenHiscore"); }), 75 - 36, 2);
     answer("Scoreboard no longer active.");
+    step(30);
 
     press("scoreButton");
     open<WK_GameState>();

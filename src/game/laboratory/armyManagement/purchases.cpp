@@ -1,7 +1,9 @@
 #include "game/core/WK_Warning.h"
+#include "game/data/WK_SpellXML.h"
 #include "game/laboratory/InfoPanel.h"
 #include "game/laboratory/UpgradePage.h"
 #include "game/laboratory/WK_ArmyManagementBar.h"
+#include "game/laboratory/itemTerms.h"
 
 namespace game {
 
@@ -10,7 +12,6 @@ void WK_ArmyManagementBar::purchase(const std::function<void()>& buy) {
         world().playDenySound();
         WK_Warning::show("You don't have enough gold");
     } else {
-        world().playBuySound();
         buy();
     }
     checkAllSquad();
@@ -18,12 +19,19 @@ void WK_ArmyManagementBar::purchase(const std::function<void()>& buy) {
     checkAllPassive();
 }
 
+void WK_ArmyManagementBar::purchaseByButton(const std::function<void()>& buy) {
+    purchase([&] {
+        world().playBuySound();
+        buy();
+    });
+}
+
 void WK_ArmyManagementBar::pay() {
     status_.gold -= currentPrice_;
 }
 
 void WK_ArmyManagementBar::unlockClicked() {
-    purchase([this] {
+    purchaseByButton([this] {
         if (!currentItem_->locked)
             return;
         pay();
@@ -32,16 +40,21 @@ void WK_ArmyManagementBar::unlockClicked() {
         if (currentTab_ == Tab::spell)
             ++status_.spellQuantity[currentItem_->name];
         showDesc();
+        if (currentTab_ == Tab::spell)
+            info_->buyMoreButton.visible = !isMaxed(static_cast<const WK_SpellXML&>(*currentItem_));
+        currentPage().showLevel(*currentItem_);
         currentPage().equip(currentItem_);
     });
     tellGuide(LaboratoryGuide::Cue::unlock);
 }
 
 void WK_ArmyManagementBar::upgradeClicked() {
-    if (currentTab_ == Tab::passive)
-        buyUpgrade();
-    else
+    if (currentTab_ == Tab::passive) {
+        purchaseByButton([this] { buyUpgrade(); });
+        tellGuideOfUpgrade();
+    } else {
         buyOneMore(status_.unitLevelList);
+    }
 }
 
 void WK_ArmyManagementBar::buyMoreClicked() {
@@ -49,10 +62,11 @@ void WK_ArmyManagementBar::buyMoreClicked() {
 }
 
 void WK_ArmyManagementBar::buyOneMore(NameCounts& stock) {
-    purchase([&] {
+    purchaseByButton([&] {
         pay();
         ++stock[currentItem_->name];
         showDesc();
+        currentPage().showLevel(*currentItem_);
     });
 }
 
@@ -68,8 +82,10 @@ void WK_ArmyManagementBar::initUpgradeListeners() {
 void WK_ArmyManagementBar::onPlusClicked(UpgradeKind kind) {
     const bool armed = upgrades_->isArmed(kind);
     selectUpgrade(kind);
-    if (armed)
-        buyUpgrade();
+    if (armed) {
+        purchase([this] { buyUpgrade(); });
+        tellGuideOfUpgrade();
+    }
 }
 
 void WK_ArmyManagementBar::selectUpgrade(UpgradeKind kind) {
@@ -90,14 +106,6 @@ void WK_ArmyManagementBar::showPassiveDesc(const Upgrade& upgrade) {
 
 void WK_ArmyManagementBar::buyUpgrade() {
     const Upgrade upgrade(status_, currentUpgrade_);
-    purchase([&] { raiseUpgrade(upgrade); });
-    if (upgrade.kind() == UpgradeKind::lifeSpan)
-        tellGuide(LaboratoryGuide::Cue::lifeSpan);
-    else if (upgrade.kind() == UpgradeKind::speed)
-        tellGuide(LaboratoryGuide::Cue::speed);
-}
-
-void WK_ArmyManagementBar::raiseUpgrade(const Upgrade& upgrade) {
     if (upgrade.capped()) {
         world().playDenySound();
         info_->upgradeButton.visible = false;
@@ -106,9 +114,18 @@ void WK_ArmyManagementBar::raiseUpgrade(const Upgrade& upgrade) {
     pay();
     upgrade.raise();
     showPassiveDesc(upgrade);
-    // A graded upgrade's button stays until the cap is met by a press or a new selection.
-    if (upgrade.graded())
+    if (upgrade.graded()) {
+        world().playBuySound();
+        // The button stays until the cap is met by a press or a new selection.
         info_->upgradeButton.visible = true;
+    }
+}
+
+void WK_ArmyManagementBar::tellGuideOfUpgrade() {
+    if (currentUpgrade_ == UpgradeKind::lifeSpan)
+        tellGuide(LaboratoryGuide::Cue::lifeSpan);
+    else if (currentUpgrade_ == UpgradeKind::speed)
+        tellGuide(LaboratoryGuide::Cue::speed);
 }
 
 } // namespace game

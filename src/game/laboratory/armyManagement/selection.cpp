@@ -29,8 +29,7 @@ void WK_ArmyManagementBar::initSlotListeners(ItemPage& page) {
 
 void WK_ArmyManagementBar::onButtonMouseDown(const ItemPage::Slot& slot) {
     selectEntry(slot);
-    if (currentPage().canDrag(slot))
-        dragSource_ = &slot;
+    dragSource_ = currentPage().canDrag(slot) ? &slot : nullptr;
     // Only an item that can be equipped keeps its glow once the pointer has left.
     if (!slot.item || slot.item->locked)
         onSelectionLeft_ = slot.clip->onLeave.connect([&slot](auto&) { slot.clip->filters.glow.reset(); });
@@ -75,7 +74,8 @@ void WK_ArmyManagementBar::describeSquad(const std::shared_ptr<WK_SquadXML>& squ
     levelUp(*squad);
     const int level = squadLevel(*squad);
     info_->level.setText((level < squad->maxLevel ? "lv " : "Lv ") + toText(level));
-    info_->description.setHtml(squad->description + "<font color='#FF0000'>\nSpecial: " + squad->specialDescription + "</font>");
+    info_->description.setHtml(squad->description + "<font color='#FF0000'>\nSpecial: " + squad->specialDescription +
+                               "</font>");
     info_->showCells(getSquadDesc(*squad, level));
     showPrice(nextPrice(*squad), isMaxed(*squad));
     if (!squad->locked) {
@@ -116,7 +116,8 @@ void WK_ArmyManagementBar::onStageMouseMove(Point pointer) {
         tempClip_->setInteractive(false);
         WK_NativeOverlay::layerFrontMenu->addChild(tempClip_);
     }
-    tempClip_->moveTo({pointer.x - tempClip_->width() / 2 - WK_World::stageOffsetX, pointer.y - tempClip_->height() / 2 - WK_World::stageOffsetY});
+    tempClip_->moveTo({pointer.x - tempClip_->width() / 2 - WK_World::stageOffsetX,
+                       pointer.y - tempClip_->height() / 2 - WK_World::stageOffsetY});
 }
 
 void WK_ArmyManagementBar::onStageMouseUp() {
