@@ -1,9 +1,19 @@
-// The rules that the shipped tables must keep, or the game sticks or shows a hole.
+// The rules that the shipped tables and levels must keep, or the game sticks or shows a hole.
 
 #include "game/core/WK_TextureManager.h"
+#include "game/level/LevelFile.h"
+#include "game/level/TileMap.h"
+#include "game/level/WK_Building.h"
+#include "game/level/WK_GameLevel.h"
+#include "platform/overlay/Clip.h"
 #include "platform/runtime/assets.h"
 #include "platform/runtime/xml.h"
 #include "support/LoadedGame.h"
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -16,6 +26,9 @@ protected:
         return name.empty() ? 0 : static_cast<int>(WK_TextureManager::getTextures(name).size());
     }
     static bool isChar(const std::string& name) { return parser().charParser.things.find(name) != nullptr; }
+    static const WK_CharXML& leaderOf(const std::string& squad) {
+        return *parser().charParser.things.find(world().allSquads.find(squad)->chars[0].text("char"));
+    }
     static bool isWorkingShot(const std::string& name) {
         const auto shot = parser().bulletParser.things.find(name);
         return shot && shot->bulletType != "chain" && frameCount(shot->clipClass) > 0;
@@ -62,34 +75,165 @@ protected:
         return gold;
     }
 
-    static NameCounts quotaOf(pugi::xml_node level) {
+    static NameCounts quotaOf(const LevelFile& level) {
         NameCounts quota;
-        const pugi::xml_node squads = level.child("objectgroup").next_sibling("objectgroup");
-        for (const pugi::xpath_node entry : squads.select_nodes(".//property"))
-            quota[entry.node().attribute("name").value()] += entry.node().attribute("value").as_int();
+        for (const auto& [squad, total] : level.squads)
+            quota[squad] += total;
         return quota;
     }
 
-    static pugi::xml_attribute property(pugi::xml_node level, const char* name) {
-        return level.child("properties").find_child_by_attribute("name", name).attribute("value");
+    static bool hasLabel(overlay::Clip& clip, const std::string& label) {
+        clip.gotoAndStop(label);
+        return clip.currentLabel() == label;
+    }
+
+    /// The number of separate pieces of free ground on the built level.
+    static int countIslands() {
+        TileMap map = *world().map;
+        const auto flood = [&map](const auto& self, int x, int y) -> void {
+            if (!map.isWalkable(x, y))
+                return;
+            map.setWalkable(x, y, false);
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                self(self, x + dx, y + dy);
+        };
+        int islands = 0;
+        for (int y = 0; y < map.getHeight(); ++y) {
+            for (int x = 0; x < map.getWidth(); ++x) {
+                islands += map.isWalkable(x, y) ? 1 : 0;
+                flood(flood, x, y);
+            }
+        }
+        return islands;
+    }
+
+    static void expectKnownNames(const LevelFile& level) {
+        for (const auto& [squad, total] : level.squads)
+            EXPECT_TRUE(world().allSquads.find(squad)) << squad;
+        for (const LevelObject& object : level.objects) {
+            EXPECT_TRUE(parser().buildingParser.things.find(object.name)) << object.name;
+            EXPECT_TRUE(object.properties.integer("health") > 0 && object.properties.has("wayPoint")) << object.name;
+        }
+        EXPECT_TRUE(parser().chatParser.things.find(level.properties.text("chat")));
+    }
+
+    static void expectPlayable(const LevelFile& level) {
+        EXPECT_THAT(level.properties.integer("killObjective"),
+                    testing::AllOf(testing::Gt(0), testing::Le(quotaOf(level).sum())));
+        for (const char* music : {"soundBefore", "soundAfter"})
+            EXPECT_TRUE(assets::find("sounds/" + level.properties.text(music) + ".ogg")) << music;
+        EXPECT_THAT(level.objects, testing::Contains(testing::Field(&LevelObject::name, "Empty")));
+        for (const auto& building : world().buildingListEnemy)
+            EXPECT_TRUE(world().map->isGoodGround(building->outPoint)) << building->name;
+        EXPECT_EQ(countIslands(), 1);
+    }
+
+    /// Every value that `query` finds in the compiled files of a folder.
+    static std::set<std::string> collect(std::string_view folder, const char* query) {
+        std::set<std::string> values;
+        for (const std::string& path : assets::list(folder)) {
+            if (!path.ends_with(".xml"))
+                continue;
+            const pugi::xml_document document = runtime::loadXml(path);
+            for (const pugi::xpath_node found : document.select_nodes(query))
+                values.insert(found.attribute() ? found.attribute().value() : found.node().text().get());
+        }
+        return values;
+    }
+
+    /// The first group of every match in the game's sources, in the part of a line that begins with `from`.
+    static std::set<std::string> findInSources(const char* pattern, std::string_view from = "") {
+        const std::regex expression(pattern);
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(GAME_SOURCES)) {
+            std::ifstream file(entry.path());
+            for (std::string line; entry.is_regular_file() && std::getline(file, line);) {
+                line.erase(0, line.find(from));
+                if (line.find('"') == std::string::npos || line.starts_with('#'))
+                    continue;
+                for (std::sregex_iterator match(line.begin(), line.end(), expression), end; match != end; ++match)
+                    found.insert((*match)[1]);
+            }
+        }
+        EXPECT_FALSE(found.empty()) << pattern;
+        return found;
     }
 };
 
-TEST_F(ShippedData, EveryAssetThatATableNamesExists) {
-    const char* query = "//*[starts-with(name(), 'sfx')] | //hitSound | //fxAnimation | //spell/clip | "
-                        "//*[starts-with(name(), 'image')] | //clipClass | //buildingClipClass | "
-                        "//*[contains(name(), 'Sounds')]/name | //picClass | //*[@type = 'Class'][text()]";
-    for (const std::string& path : assets::list("tables/")) {
-        const pugi::xml_document table = runtime::loadXml(path);
-        for (const pugi::xpath_node found : table.select_nodes(query))
-            EXPECT_NE(findAssetClass(found.node().text().get()), "") << path << ": " << found.node().text().get();
+TEST_F(ShippedData, EverySoundFrameSetAndClipThatATableNamesExists) {
+    for (const std::string& name :
+         collect("tables/", "//*[starts-with(name(), 'sfx')] | //hitSound | //*[contains(name(), 'Sounds')]/name"))
+        EXPECT_TRUE(assets::find("sounds/" + name + ".ogg")) << name;
+    for (const std::string& name : collect(
+             "tables/",
+             "//fxAnimation | //spell/clip | //*[starts-with(name(), 'image')] | //clipClass | //buildingClipClass"))
+        EXPECT_GT(frameCount(name), 0) << name;
+    for (const std::string& name : collect(
+             "tables/", "//iconClass | //globalEffect | //Achievement/clip | //mapClass | //picClass | //@linkageName"))
+        EXPECT_TRUE(overlay::Clip::exists(name)) << name;
+    for (const std::string& name : collect("tables/", "//*[@type = 'Class']"))
+        EXPECT_NE(findAssetClass(name), "") << name;
+    for (const auto& squad : world().undeadSquads)
+        for (const ArrayEntry& member : squad->chars)
+            EXPECT_TRUE(overlay::Clip::exists(parser().charParser.things.find(member.text("char"))->imageWClass))
+                << squad->name;
+}
+
+TEST_F(ShippedData, EveryMarkerTownPictureAndCostumeIsDrawn) {
+    const auto worldClip = overlay::Clip::create(WK_Parser::worldMapClass.at(world().playerRace));
+    for (std::size_t index = 0; index < parser().mapsVector.size(); ++index) {
+        const WK_WorldMapXML& continent = *parser().mapsVector[index];
+        const auto closeUp = overlay::Clip::create(continent.mapClass);
+        for (const overlay::Clip* clip : {closeUp.get(), &worldClip->clip("map" + std::to_string(index))})
+            for (std::size_t city = 0; city < continent.regions.size(); ++city)
+                EXPECT_TRUE(clip->find("level" + std::to_string(city))) << continent.name << ' ' << city;
     }
+    const auto panel = overlay::Clip::create("MapStats");
+    for (const auto& city : parser().regionsVector)
+        EXPECT_TRUE(hasLabel(panel->clip("towns"), city->town)) << city->name;
+    const auto studio = overlay::Clip::create("ScreenResult");
+    std::set<std::string> costumes = collect("tables/", "//priceCostume");
+    costumes.merge(findInSources(R"re("(\w+ Costume)")re"));
+    for (const std::string& costume : costumes)
+        EXPECT_TRUE(hasLabel(studio->clip("completedCostume"), costume)) << costume;
+}
+
+TEST_F(ShippedData, EveryAssetAndRecordThatTheCodeNamesExists) {
+    // Class names are written LikeThis, and effects fxLikeThis.
+    std::set<std::string> known = collect("tables/", "//name | //specialName");
+    known.insert("NaN");
+    for (const std::filesystem::path path : assets::list(""))
+        known.insert(path.stem());
+    for (const std::string& name :
+         findInSources(R"re("((?:fx|SFX|CW|[A-Z][a-z]+)[A-Z][a-z0-9][A-Za-z0-9_]*)"(?! \+))re"))
+        EXPECT_TRUE(known.contains(name) || frameCount(name) > 0 || name == "DmgRes") << name;
+
+    for (const char* name : {"Zombies", "Pellick", "Secret Agent"})
+        EXPECT_TRUE(world().allSquads.find(name)) << name;
+    for (const std::string& name : findInSources(R"re(\bsquad\("([^"]+)")re"))
+        EXPECT_TRUE(world().allSquads.find(name)) << name;
+    for (const std::string& name : findInSources(R"re((?:\bsupport|allSpells\.find)\("([^"]+)")re"))
+        EXPECT_TRUE(world().allSpells.find(name)) << name;
+    EXPECT_EQ(region("Weskan Office").hidden, 1);
+}
+
+TEST_F(ShippedData, EveryInstanceAndLabelThatTheCodeNamesExists) {
+    const std::set<std::string> instances = collect("clips/", "//@name");
+    for (const std::string& path : findInSources(R"re(\b(?:node|clip|grid|text(?=\([^)]*\)\.set))\("([\w/]+)"\))re")) {
+        std::istringstream steps(path);
+        for (std::string step; std::getline(steps, step, '/');)
+            EXPECT_TRUE(instances.contains(step)) << path;
+    }
+    const std::set<std::string> labels = collect("clips/", "//label/@text");
+    for (const std::string& label : findInSources(R"re("(\w+)")re", "gotoAndStop("))
+        EXPECT_TRUE(labels.contains(label)) << label;
 }
 
 TEST_F(ShippedData, EveryCharacterCanBeBuiltAndFight) {
     for (const auto& unit : parser().charParser.things) {
         SCOPED_TRACE(unit->name);
         EXPECT_GT(unit->scale, 0);
+        EXPECT_EQ(unit->isHealer, 0);
         EXPECT_TRUE(isChar(unit->infectedInto));
         EXPECT_TRUE(parser().chatParser.things.find(unit->chat));
         EXPECT_TRUE(unit->bulletName.empty() || isWorkingShot(unit->bulletName));
@@ -128,7 +272,7 @@ TEST_F(ShippedData, TheTutorialFindsWhatItLendsAndEverythingElseCanBeBought) {
     EXPECT_NE(world().undeadSquads[1]->name, "Pellick");
     EXPECT_TRUE(world().undeadSquads[0]->requirement.empty() && world().undeadSquads[0]->requirementRegion.empty());
     EXPECT_LE(world().undeadSquads[0]->price, profile().initialGold);
-    EXPECT_TRUE(world().playerSquad.empty());
+    EXPECT_TRUE(std::ranges::all_of(world().undeadSquads, &WK_SquadXML::locked));
     EXPECT_THAT(namesOf(world().playerSpell), testing::ElementsAre("Virus", "Grenade"));
 
     const auto expectReachable = [](const auto& records) {
@@ -158,17 +302,6 @@ TEST_F(ShippedData, EverySupportHits) {
     }
 }
 
-TEST_F(ShippedData, EveryLevelIsLoadedWithItsWideVariantAndEveryTilesetWithThem) {
-    Names levels{"LevelTutorial", "LevelMainMenu", "LevelMainMenuChristmas"};
-    for (const auto& city : parser().regionsVector)
-        levels.push_back(city->levelName);
-    for (const std::string& level : levels)
-        EXPECT_TRUE(parser().levelList.find(level) && parser().levelList.find(level + "HD")) << level;
-    EXPECT_EQ(parser().levelList.size(), 122U);
-    EXPECT_EQ(parser().imageList.size(), 22U);
-    EXPECT_EQ(parser().trivia.size(), 71U);
-}
-
 TEST_F(ShippedData, EveryCityLiesOnOneMap) {
     Names listed;
     for (const auto& continent : parser().mapsVector)
@@ -181,21 +314,50 @@ TEST_F(ShippedData, EveryCityLiesOnOneMap) {
     }
 }
 
-TEST_F(ShippedData, EveryCityCanBeCompletedAndDestroyed) {
+TEST_F(ShippedData, EveryLevelCanBePlayed) {
+    ASSERT_EQ(parser().levelList.size(), 122U);
+    for (const std::filesystem::path path : assets::list("levels/")) {
+        const std::string name = path.stem();
+        SCOPED_TRACE(name);
+        const LevelFile level = LevelFile::load(name);
+        expectKnownNames(level);
+        WK_GameLevel::build(name);
+        if (!name.starts_with("LevelMainMenu"))
+            expectPlayable(level);
+        WK_GameLevel::tearDown();
+    }
+}
+
+TEST_F(ShippedData, EveryChallengeCanBeMet) {
+    ASSERT_EQ(parser().regionsVector.size(), 58U);
     for (const auto& city : parser().regionsVector) {
         SCOPED_TRACE(city->name);
-        const auto document = parser().levelList.find(city->levelName);
-        ASSERT_TRUE(document);
-        const pugi::xml_node level = document->document_element();
-        const NameCounts quota = quotaOf(level);
-        for (const auto& [squad, total] : quota)
-            ASSERT_TRUE(world().allSquads.find(squad)) << squad;
-        EXPECT_LE(property(level, "killObjective").as_int(), quota.sum());
-        EXPECT_TRUE(parser().chatParser.things.find(property(level, "chat").value()));
-        for (const char* music : {"soundBefore", "soundAfter"})
-            EXPECT_NE(findAssetClass(property(level, music).value()), "") << music;
+        const NameCounts quota = quotaOf(LevelFile::load(city->levelName));
+        EXPECT_EQ(quotaOf(LevelFile::load(city->levelName + "HD")), quota);
+        EXPECT_TRUE(!city->description.empty() && city->destroyPrice > 0);
         for (const Challenge& challenge : city->achievements)
             expectCanBeMet(challenge, *city, quota);
+    }
+}
+
+TEST_F(ShippedData, EveryContinentBringsANewEnemyAndSomethingNewToBuy) {
+    std::set<std::string> met;
+    for (const auto& continent : parser().mapsVector) {
+        const std::size_t metBefore = met.size();
+        bool sells = false;
+        for (const ArrayEntry& entry : continent->regions) {
+            const WK_RegionMapXML& city = region(entry.text("name"));
+            if (city.hidden != 0)
+                continue;
+            for (const auto& [squad, total] : LevelFile::load(city.levelName).squads)
+                if (leaderOf(squad).levels[0].integer("damage") > 0)
+                    met.insert(squad);
+            const auto opens = [&](const auto& item) { return item->requiredRegion("undead") == city.name; };
+            sells = sells || std::ranges::any_of(world().undeadSquads, opens) ||
+                    std::ranges::any_of(world().undeadSpells, opens);
+        }
+        EXPECT_GT(met.size(), metBefore) << continent->name;
+        EXPECT_TRUE(sells) << continent->name;
     }
 }
 
@@ -203,8 +365,7 @@ TEST_F(ShippedData, EveryAchievementCanBeEarned) {
     const int cities = static_cast<int>(parser().regionsVector.size());
     for (const auto& prize : world().allAchievements) {
         SCOPED_TRACE(prize->name);
-        EXPECT_NE(prize->clip, "");
-        EXPECT_TRUE(prize->destroyTown.empty() && prize->destroyTotalTown == 0);
+        EXPECT_TRUE(prize->destroyTown.empty() && prize->destroyTotalTown == 0 && prize->collectTotalShield == 0);
         EXPECT_LE(std::max(prize->completeTown, prize->destroyTotalTown2), cities);
         EXPECT_LT(prize->getAchievements, static_cast<int>(world().allAchievements.size()));
         for (const std::string& squad : {prize->killUnit, prize->summonSquad})

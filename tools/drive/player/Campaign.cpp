@@ -139,8 +139,6 @@ void bringIntoView(Driver& driver, const std::string& marker) {
     }
 }
 
-} // namespace
-
 void enterCity(Driver& driver, const City& city) {
     const auto [map, index] = locate(city);
     closePanels(driver);
@@ -151,6 +149,8 @@ void enterCity(Driver& driver, const City& city) {
     pressWhenReady(driver, "MapStats/mediumButton");
     driver.until("WK_VorulentInGameState");
 }
+
+} // namespace
 
 void Campaign::playToTheEnd() {
     startNewGame(driver_);
@@ -208,7 +208,6 @@ void Campaign::attempt(const City& city) {
     const double goldBefore = profile().gold;
 
     enterCity(driver_, city);
-    const int population = WK_World::totalEnemies;
     Commander(driver_, tactics).fight();
 
     ++attempts_;
@@ -217,8 +216,8 @@ void Campaign::attempt(const City& city) {
     history.invested = shopper_.invested();
     completed_ = profile().totalCompletedTown;
     destroyed_ = profile().totalDestroyedTown2;
-    log_ << fmt::format("{} {}: {} of {} killed, {} by supports, in {} s for {} gold; {}\n", attempts_, city.name,
-                        profile().counterKills, population, profile().killedSquadsWithSpell.sum(),
+    log_ << fmt::format("{} {}: {} killed, {} left, {} by supports, in {} s for {} gold; {}\n", attempts_, city.name,
+                        profile().counterKills, driver_.text("menuCM/survive"), profile().killedSquadsWithSpell.sum(),
                         profile().elapsedTime / 1000, profile().collectedGold, outcomeIn(city));
     leaveResultScreen();
     history.gold += profile().gold - goldBefore;

@@ -54,7 +54,4 @@ private:
     bool reachedEnding_ = false;
 };
 
-/// Goes from the world map into the city's level.
-void enterCity(Driver& driver, const game::WK_RegionMapXML& city);
-
 } // namespace drive

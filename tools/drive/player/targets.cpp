@@ -128,9 +128,7 @@ Target forSupport(const WK_SpellXML& support, bool killsOnly) {
         return forSquad();
     if (!support.raiseArmy.empty())
         return bestCircle(world().dyingListEnemy, radius, everyone);
-    if (support.resurrect != 0)
-        return bestCircle(world().dyingListPlayer, radius, everyone);
-    if (support.healUnit > 0)
+    if (support.healUnit > 0 && support.attract == 0)
         return bestCircle(world().unitListPlayer, radius, [](const WK_Character& zombie) {
             return zombie.health < zombie.initialHealth * 0.7 ? 1.0 : 0.0;
         });
