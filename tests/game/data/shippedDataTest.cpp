@@ -314,8 +314,18 @@ TEST_F(ShippedData, EveryCityLiesOnOneMap) {
     }
 }
 
+TEST_F(ShippedData, EveryLevelIsLoadedWithItsWideVariantAndEveryTilesetWithThem) {
+    Names levels{"LevelTutorial", "LevelMainMenu", "LevelMainMenuChristmas"};
+    for (const auto& city : parser().regionsVector)
+        levels.push_back(city->levelName);
+    for (const std::string& level : levels)
+        EXPECT_TRUE(parser().levelList.find(level) && parser().levelList.find(level + "HD")) << level;
+    EXPECT_EQ(parser().levelList.size(), 122U);
+    EXPECT_EQ(parser().imageList.size(), 22U);
+    EXPECT_EQ(parser().trivia.size(), 71U);
+}
+
 TEST_F(ShippedData, EveryLevelCanBePlayed) {
-    ASSERT_EQ(parser().levelList.size(), 122U);
     for (const std::filesystem::path path : assets::list("levels/")) {
         const std::string name = path.stem();
         SCOPED_TRACE(name);
@@ -365,6 +375,7 @@ TEST_F(ShippedData, EveryAchievementCanBeEarned) {
     const int cities = static_cast<int>(parser().regionsVector.size());
     for (const auto& prize : world().allAchievements) {
         SCOPED_TRACE(prize->name);
+        EXPECT_NE(prize->clip, "");
         EXPECT_TRUE(prize->destroyTown.empty() && prize->destroyTotalTown == 0 && prize->collectTotalShield == 0);
         EXPECT_LE(std::max(prize->completeTown, prize->destroyTotalTown2), cities);
         EXPECT_LT(prize->getAchievements, static_cast<int>(world().allAchievements.size()));
