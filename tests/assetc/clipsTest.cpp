@@ -63,11 +63,30 @@ TEST_F(Clips, MistakesNameTheirFileLineAndReason) {
              {"<rect x='{1/0}'/>", "cannot be worked out"},
              {"<g data-keys='5; 2'/>", "order of their frames"},
              {"<image data-image='lost'/>", "no picture"},
+             {"<circel r='4'/>", "no element <circel>"},
              {"<g></a>", "mismatch"}}) {
         write("Test", "", content);
         EXPECT_THAT([&] { compile(); }, testing::ThrowsMessage<SourceError>(testing::AllOf(
                                             testing::HasSubstr("Test.svg:2: "), testing::HasSubstr(reason))));
     }
+}
+
+TEST_F(Clips, WhatAnEditorSavesCompilesAndItsStyleSheetShowsThePalette) {
+    for (const char* defs : {"one/defs", "two/defs"})
+        write(defs, "", std::string("<defs id='defs1'><g id='") + defs + "'><path id='path1'/></g></defs>");
+    Clip& clip = show("xmlns:xlink='http://www.w3.org/1999/xlink' id='svg1'", R"svg(
+        <style>@import url(preview.css);</style><metadata><rdf:RDF/></metadata><sodipodi:namedview/>
+        <defs>
+          <linearGradient id="stops"><stop style="stop-color:#0000ff;stop-opacity:1"/></linearGradient>
+          <linearGradient id="placed" xlink:href="#stops" inkscape:collect="always"/>
+        </defs>
+        <rect width="9" height="9" fill="green..red/50..ink" style="fill:url(#placed);-inkscape-stroke:none"/>
+        <text data-name="title" data-box="20 0 90 30" style="font-size:20px"><tspan>Hello</tspan></text>)svg");
+    EXPECT_EQ(colourAt(4, 4), 0x0000FFu);
+    EXPECT_EQ(clip.text("title").text(), "Hello");
+    EXPECT_EQ(clip.text("title").style().size, 20);
+    EXPECT_THAT(readFile(project.output / ".preview.css"),
+                testing::HasSubstr(R"([fill="green..red/50..ink"] { fill: #ff0000; fill-opacity: 0.50 })"));
 }
 
 TEST_F(Clips, InstancesTakeTheirArgumentsPlacesAndValues) {

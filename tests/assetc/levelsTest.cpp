@@ -16,8 +16,8 @@ ground pond
   blocked
   fill red
   if !left rect ink 0 0 2 32
-object block 1 1
-  fill ink
+object block 1 1 paint=ink
+  fill paint
 object gate 3 1
   cells #.#
   rect ink 0 -8 w 40
@@ -121,6 +121,11 @@ TEST_F(Levels, BrokenRulesNameTheirPlace) {
     for (const Case& broken : cases)
         EXPECT_THAT([&] { checkRules(read(broken.from, broken.to)); },
                     testing::ThrowsMessage<SourceError>(testing::HasSubstr(broken.message)));
+
+    const Level miscoloured = read("attract", "legend\n  b block paint=mauve");
+    TileSheet sheet(*miscoloured.tileset);
+    EXPECT_THAT([&] { layTiles(miscoloured, sheet); },
+                testing::ThrowsMessage<SourceError>(testing::StartsWith("Test.level:11: in \"block\"")));
 
     Level played = read("*", ".");
     played.attract = false;

@@ -4,7 +4,7 @@
 #include "game/data/WK_Parser.h"
 #include "game/play/WK_VorulentInGameState.h"
 #include "game/profile/WK_Status.h"
-#include "platform/display/Node.h"
+#include "platform/display/Stage.h"
 #include "platform/overlay/inspection.h"
 
 #include <fmt/core.h>
@@ -62,6 +62,8 @@ TEST(BattleWindow, MouseAndKeyboardPlayACity) {
     driver.until([&] { return !manager.gateMoving(); }, "the gate");
     manager.changeGameStateInstant(std::make_shared<WK_VorulentInGameState>());
     double cameraX = 0;
+    bool restored = false;
+    const Handle onRestored = display::stage().onRendererRestored.connect([&] { restored = true; });
 
     const std::vector<Step> steps{
         {"open the level", [] { xdotool("windowfocus --sync"); }, [] { return shows("BlindWarning"); }},
@@ -77,6 +79,8 @@ TEST(BattleWindow, MouseAndKeyboardPlayACity) {
              xdotool("mousemove --window %1 568 380 mousedown 3 mousemove_relative 40 0 mouseup 3");
          },
          [&] { return std::abs(world().layerInGame->x - (cameraX + 40)) < 1; }},
+        {"get a new renderer", [&] { driver.application().post(runtime::input::RendererLost{}); },
+         [&] { return restored; }},
         {"pause", [] { click("ScreenTLMenu/pause"); }, [] { return world().gamePaused; }},
         {"resume", [] { click("ScreenTLMenu/resume"); }, [] { return !world().gamePaused; }},
         {"double the speed", [] { click("ScreenTLMenu/fastForward"); }, [] { return world().timeMultiplier == 2; }},

@@ -25,6 +25,7 @@ refuses "bad size" vorulent --size 100x100
 refuses "no display" vorulent
 refuses "bad date" vorulent-drive --date 2023-02-29 script
 refuses "cannot read" vorulent-drive script "$home/missing.flow"
+refuses "cannot read" vorulent-drive script "$home"
 
 mkdir -p "$home/vorulent"
 echo '{"leaderboard": ' >"$home/vorulent/settings.json"

@@ -1,6 +1,7 @@
 #include "drive/dump.h"
 
 #include "drive/Driver.h"
+#include "drive/aim.h"
 #include "game/core/WK_World.h"
 #include "game/profile/WK_Status.h"
 #include "game/units/WK_Character.h"
@@ -31,12 +32,14 @@ Json describeUnits() {
     const game::WK_World& world = game::world();
     Json units = Json::array();
     for (const auto* list : {&world.unitListPlayer, &world.unitListEnemy, &world.unitListNeutral, &world.critterList})
-        for (const auto& unit : *list)
+        for (const auto& unit : *list) {
+            const Point place = toWindow(unit->position);
             units.push_back({{"name", unit->name},
                              {"side", static_cast<int>(unit->ownedBy)},
-                             {"x", unit->position.x},
-                             {"y", unit->position.y},
+                             {"x", place.x},
+                             {"y", place.y},
                              {"health", unit->health}});
+        }
     return units;
 }
 

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -21,7 +22,7 @@ platform::runtime::Date parseDate(const std::string& text) {
 
 bool script(const drive::Driver::Options& options, const std::string& path) {
     std::ifstream file(path);
-    if (!path.empty() && !file)
+    if (!path.empty() && (!file || std::filesystem::is_directory(path)))
         throw std::runtime_error("cannot read " + path);
     drive::Driver driver(options);
     return drive::runScript(driver, path.empty() ? std::cin : file, std::cout);

@@ -21,6 +21,7 @@ public:
     /// The runtime feeds the stage through these.
     void pointerDown(Point position);
     void pointerMove(Point position);
+    /// A lifted finger is no longer over anything, so this ends in a leave.
     void pointerUp(Point position);
     /// The finger has lifted, or the mouse has left the window.
     void pointerLeave() { hover({}); }

@@ -1,6 +1,8 @@
 #include "drive/script.h"
 
 #include "drive/Driver.h"
+#include "game/core/WK_World.h"
+#include "game/units/WK_Character.h"
 #include "platform/display/Stage.h"
 #include "platform/overlay/Stage.h"
 
@@ -52,6 +54,18 @@ TEST_F(Script, TypesIntoAFieldAndDumpsIt) {
     EXPECT_TRUE(dump["profile"]["gold"].is_number());
     EXPECT_EQ(dump["overlay"].back()["path"], "field");
     EXPECT_EQ(dump["overlay"].back()["text"], "Mad  Cow");
+}
+
+TEST_F(Script, DumpsUnitsWhereAFingerWouldTouchThem) {
+    const json unit = answerTo("until WK_MainMenuState\nstep 60\ndump")["units"].at(0);
+    const game::WK_World& world = game::world();
+    const Point inLevel = (world.unitListPlayer.empty() ? world.unitListEnemy : world.unitListPlayer).at(0)->position;
+    Point touched;
+    const auto listener = platform::display::stage().onTouch.connect(
+        [&](const auto& event) { touched = event.touches.front().locationIn(*world.layerInGame); });
+    driver.tap({unit["x"], unit["y"]});
+    EXPECT_NEAR(touched.x, inLevel.x, 0.01);
+    EXPECT_NEAR(touched.y, inLevel.y, 0.01);
 }
 
 TEST_F(Script, FingersWaitForTheNextFrameAndArriveTogether) {

@@ -22,10 +22,6 @@ std::string escaped(std::string_view text) {
     return result;
 }
 
-bool takesColour(const std::string& attribute) {
-    return attribute == "fill" || attribute == "stroke" || attribute.ends_with("color");
-}
-
 /// The attributes as plain SVG has them, colours aside.
 Attributes plainAttributes(Element element) {
     if (element.has("data-font")) {
@@ -44,6 +40,10 @@ Attributes plainAttributes(Element element) {
 }
 
 } // namespace
+
+bool takesColour(const std::string& attribute) {
+    return attribute == "fill" || attribute == "stroke" || attribute.ends_with("color");
+}
 
 class ArtWriter::SvgWriter {
 public:

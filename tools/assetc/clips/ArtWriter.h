@@ -10,6 +10,8 @@ namespace assetc::clips {
 using Files = std::map<std::string, std::string>;
 using Definitions = std::map<std::string, const Element*>;
 
+bool takesColour(const std::string& attribute);
+
 /// A compiled piece of fixed art.
 struct Art {
     std::string file;

@@ -18,7 +18,7 @@ constexpr int defaultMaxLength = 24;
 
 bool isDefinition(const Element& element) {
     static const std::set<std::string> tags{"",     "defs",   "linearGradient", "radialGradient", "clipPath", "pattern",
-                                            "mask", "filter", "symbol",         "title",          "desc",     "metadata"};
+                                            "mask", "filter", "symbol",         "title",          "desc"};
     return tags.contains(element.tag);
 }
 
@@ -307,7 +307,7 @@ void ClipCompiler::writeText(const Element& element, const Context& context) {
     if (field.has("data-editable"))
         set(text, "maxLength", static_cast<int>(field.number("data-editable", defaultMaxLength)));
 
-    const std::string authored = field.children.empty() ? "" : field.children.front().text;
+    const std::string authored = field.wholeText();
     const std::string sample = field.get("data-sample", authored.empty() ? field.get("data-name") : authored);
     set(text, "text", withLineBreaks(texts_ == Texts::samples ? sample : authored));
 }

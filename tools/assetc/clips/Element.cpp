@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 namespace assetc::clips {
 namespace {
@@ -18,15 +19,33 @@ std::string trimmed(std::string_view text) {
     return first == text.npos ? "" : std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
 }
 
+/// What an editor keeps for itself, and the style sheet that is only for its eyes.
+bool isForEditors(std::string_view name) {
+    return name == "style" || name == "metadata" || name.find(':') != name.npos;
+}
+
+/// A renderer would skip a misspelt element without a word.
+bool isSvgElement(const std::string& tag) {
+    static const std::set<std::string> tags{
+        "circle", "clipPath", "defs",   "desc", "ellipse", "filter",   "g",       "image",    "line",
+        "marker", "mask",     "path",   "rect", "pattern", "polygon",  "stop",    "polyline", "svg",
+        "symbol", "text",     "title",  "use",  "tspan",   "textPath", "linearGradient", "radialGradient"};
+    return tags.contains(tag) || tag.starts_with("fe");
+}
+
 Element convert(pugi::xml_node node, const fs::path& file, std::string_view source) {
     Element element{.tag = node.name(), .text = node.value(), .file = &file};
     element.line = lineAt(source, node.offset_debug());
+    if (!element.tag.empty() && !isSvgElement(element.tag))
+        element.fail(fmt::format("a clip has no element <{}>", element.tag));
     for (const pugi::xml_attribute attribute : node.attributes())
         if (!element.attributes.emplace(attribute.name(), attribute.value()).second)
             element.fail(fmt::format("{} is given twice", attribute.name()));
     for (const pugi::xml_node child : node.children())
-        if (!std::string_view(child.name()).starts_with("sodipodi:"))
+        if (!isForEditors(child.name()))
             element.children.push_back(convert(child, file, source));
+    if (element.has("xlink:href"))
+        element.attributes["href"] = element.take("xlink:href");
     std::erase_if(element.attributes, [](const auto& attribute) { return attribute.first.find(':') != std::string::npos; });
     return element;
 }
@@ -103,6 +122,13 @@ Matrix Element::transform() const {
 
 void Element::fail(std::string_view reason) const {
     throw SourceError(*file, line, reason);
+}
+
+std::string Element::wholeText() const {
+    std::string whole = text;
+    for (const Element& child : children)
+        whole += child.wholeText();
+    return whole;
 }
 
 Element readSvg(const fs::path& file) {

@@ -28,6 +28,8 @@ struct Element {
     std::string get(const std::string& name, const std::string& fallback = "") const;
     /// Removes the attribute and gives its value.
     std::string take(const std::string& name, const std::string& fallback = "");
+    /// The text of the element and of all that lies in it.
+    std::string wholeText() const;
 
     /// These fail when the text is no such thing.
     double toNumber(const std::string& word) const;

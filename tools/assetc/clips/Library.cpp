@@ -79,6 +79,12 @@ void placeByTransform(Element& element) {
     element.transform();
 }
 
+/// Editors write a size in a style as "12px".
+std::string withoutUnit(const std::string& value) {
+    const std::string number = value.substr(0, value.rfind("px"));
+    return parseNumber(number) ? number : value;
+}
+
 /// A loop is a self-playing clip around an element with keys.
 Element looping(Element element) {
     Element loop{.tag = "g", .attributes = {{"data-play", ""}}, .file = element.file, .line = element.line};
@@ -110,9 +116,10 @@ Library::Library(const Project& project) : output_(project.output), files_(proje
 
 void Library::addDefinitions(const Element& parent) {
     for (const Element& child : parent.children) {
-        if (child.has("id") && !definitions_.emplace(child.get("id"), child).second)
+        if (child.tag == "defs" || !child.has("id"))
+            addDefinitions(child);
+        else if (!definitions_.emplace(child.get("id"), child).second)
             child.fail(fmt::format("\"{}\" is already a shared definition", child.get("id")));
-        addDefinitions(child);
     }
 }
 
@@ -158,7 +165,7 @@ Element Library::fillIn(const Element& source, const Attributes& variables) cons
             element.attributes[name] = substitute(value, variables, source);
     for (const std::string& declaration : split(element.take("style"), ";"))
         if (const auto parts = split(declaration, ":"); parts.size() == 2 && !parts[0].starts_with('-'))
-            element.attributes[parts[0]] = parts[1];
+            element.attributes[parts[0]] = withoutUnit(parts[1]);
     for (const Element& child : source.children)
         expandInto(element, child, variables);
     if (element.has("data-gallery"))

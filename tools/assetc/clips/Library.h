@@ -17,7 +17,7 @@ public:
     Element expand(const std::string& className) const;
     /// The same with the arguments that `instance` gives.
     Element expand(const std::string& className, const Element& instance) const;
-    /// The elements with an id in every folder's defs.svg.
+    /// The outermost elements with an id in every folder's defs.svg; an editor numbers those inside them as it likes.
     const std::map<std::string, Element>& sharedDefinitions() const { return definitions_; }
 
 private:

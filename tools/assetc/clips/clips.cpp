@@ -1,6 +1,7 @@
 #include "assetc/clips/clips.h"
 
 #include "assetc/clips/ClipCompiler.h"
+#include "assetc/clips/preview.h"
 #include "platform/overlay/Stage.h"
 #include "platform/overlay/internal/DrawList.h"
 #include "platform/runtime/assets.h"
@@ -98,6 +99,7 @@ void compileClips(const Project& project, Outputs& outputs) {
     const clips::Library library(project);
     for (const auto& [path, bytes] : compileClasses(project, library, "", clips::Texts::asAuthored))
         outputs.write(path, bytes);
+    outputs.write(".preview.css", clips::previewStyleSheet(project));
 }
 
 void drawClipSheets(const Project& project, const fs::path& folder, const std::string& prefix) {

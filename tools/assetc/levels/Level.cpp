@@ -62,7 +62,7 @@ const SourceLine& MapReader::entry(char key, Cell cell) const {
 }
 
 Use MapReader::use(const SourceLine& entry) const {
-    Use use{level_.tileset->find(entry.word(1)), readVariables(entry, 2)};
+    Use use{level_.tileset->find(entry.word(1)), readVariables(entry, 2), entry};
     if (!use.design)
         entry.fail(fmt::format("\"{}\" is not in the tileset or the building table", entry.word(1)));
     for (const auto& [name, value] : use.arguments)

@@ -18,6 +18,8 @@ struct Cell {
 struct Use {
     const Design* design = nullptr;
     Variables arguments;
+    /// A bad argument shows only when the design is drawn, and is then reported here.
+    SourceLine entry;
 };
 
 /// A fence, object or decal on the map.

@@ -43,6 +43,14 @@ Variables withNeighbours(const Level& level, const Use& use, Cell cell, const De
     return variables;
 }
 
+const std::vector<Tile>& tilesOf(const Use& use, const Variables& variables, TileSheet& sheet) {
+    try {
+        return sheet.tilesOf(*use.design, variables);
+    } catch (const SourceError& error) {
+        use.entry.fail("in \"" + use.design->name + "\": " + error.what());
+    }
+}
+
 LayerIndex layerFor(Footing footing) {
     return footing == Footing::wall ? wallLayer : footing == Footing::floor ? ornamentLayer : foregroundLayer;
 }
@@ -74,7 +82,7 @@ void Stacks::layGround() {
     };
     plotRect({0, 0, level_.width, level_.height}, [&](int x, int y) {
         const Use& use = level_.grounds[y][x];
-        for (const Tile& tile : sheet_.tilesOf(*use.design, withNeighbours(level_, use, {x, y}, groundAt)))
+        for (const Tile& tile : tilesOf(use, withNeighbours(level_, use, {x, y}, groundAt), sheet_))
             stack(groundLayer, {x, y}) = tile.picture;
     });
 }
@@ -88,7 +96,7 @@ void Stacks::layScenery() {
         const Design& design = *use.design;
         const bool fence = design.kind == Design::Kind::fence;
         const Variables variables = fence ? withNeighbours(level_, use, topLeft, sceneryAt) : use.arguments;
-        for (const Tile& tile : sheet_.tilesOf(design, variables)) {
+        for (const Tile& tile : tilesOf(use, variables, sheet_)) {
             const Cell cell{topLeft.x + tile.column, topLeft.y + tile.row};
             if (level_.contains(cell))
                 stack(layerFor(design.footing(tile.column, tile.row)), cell).draw(tile.picture, 0, 0);

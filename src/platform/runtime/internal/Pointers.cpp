@@ -33,8 +33,6 @@ void Pointers::moveOverlayPointer(const input::Finger& finger) {
     } else if (finger.id == overlayFinger_ && finger.action == Action::up) {
         overlayFinger_.reset();
         overlay::host::pointerUp(finger.position);
-        if (finger.id != mouseFinger)
-            overlay::host::pointerLeave();
     } else if (finger.id == overlayFinger_) {
         overlay::host::pointerMove(finger.position);
     }
