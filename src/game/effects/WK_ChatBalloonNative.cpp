@@ -43,7 +43,8 @@ const std::string& randomLine(const std::vector<std::string>& lines) {
 
 WK_ChatBalloonNative::WK_ChatBalloonNative(overlay::Clip& parent, const WK_CharXML& charXML)
     : clip(overlay::Clip::create("BaloonChat")),
-      textField_(overlay::TextField::create({.align = overlay::Align::centre, .wrap = true}, textWidth)) {
+      textField_(overlay::TextField::create(
+          {.font = overlay::Font::display, .align = overlay::Align::centre, .wrap = true}, textWidth)) {
     textField_->name = "text";
     clip->addChild(textField_);
     clip->node("balloon").setWidth(textWidth + 2 * padding);

@@ -55,6 +55,7 @@ void PlayState::addObjectiveWarning() {
     background.setWidth(WK_World::stageScreenWidth / WK_World::stageScale);
     background.setHeight(WK_World::stageScreenHeight / WK_World::stageScale);
     blind_->text("objective").setText(blindText());
+    blind_->node("endlessTitle").visible = WK_World::currentInGame.is(StateKind::endless);
     WK_NativeOverlay::layerFrontMenu->addChild(blind_);
     onBlindRelease_ = blind_->onRelease.connect([this](auto&) { blindClicked(); });
 }
