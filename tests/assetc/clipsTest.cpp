@@ -72,8 +72,7 @@ TEST_F(Clips, MistakesNameTheirFileLineAndReason) {
 }
 
 TEST_F(Clips, WhatAnEditorSavesCompilesAndItsStyleSheetShowsThePalette) {
-    for (const char* defs : {"one/defs", "two/defs"})
-        write(defs, "", std::string("<defs id='defs1'><g id='") + defs + "'><path id='path1'/></g></defs>");
+    write("defs", "", "<g id='g1' data-repeat='2'><path id='dot{i}'/></g>");
     Clip& clip = show("xmlns:xlink='http://www.w3.org/1999/xlink' id='svg1'", R"svg(
         <style>@import url(preview.css);</style><metadata><rdf:RDF/></metadata><sodipodi:namedview/>
         <defs>

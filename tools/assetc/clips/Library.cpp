@@ -79,6 +79,12 @@ void placeByTransform(Element& element) {
     element.transform();
 }
 
+/// An editor gives every element an id of its tag and a number, such as "path12", which other files have too.
+bool hasChosenId(const Element& element) {
+    const std::string id = element.get("id");
+    return !id.empty() && !(id.starts_with(element.tag) && parseNumber(id.substr(element.tag.size())));
+}
+
 /// Editors write a size in a style as "12px".
 std::string withoutUnit(const std::string& value) {
     const std::string number = value.substr(0, value.rfind("px"));
@@ -116,10 +122,9 @@ Library::Library(const Project& project) : output_(project.output), files_(proje
 
 void Library::addDefinitions(const Element& parent) {
     for (const Element& child : parent.children) {
-        if (child.tag == "defs" || !child.has("id"))
-            addDefinitions(child);
-        else if (!definitions_.emplace(child.get("id"), child).second)
+        if (hasChosenId(child) && !definitions_.emplace(child.get("id"), child).second)
             child.fail(fmt::format("\"{}\" is already a shared definition", child.get("id")));
+        addDefinitions(child);
     }
 }
 

@@ -17,7 +17,7 @@ public:
     Element expand(const std::string& className) const;
     /// The same with the arguments that `instance` gives.
     Element expand(const std::string& className, const Element& instance) const;
-    /// The outermost elements with an id in every folder's defs.svg; an editor numbers those inside them as it likes.
+    /// The elements that were given an id by hand in every folder's defs.svg.
     const std::map<std::string, Element>& sharedDefinitions() const { return definitions_; }
 
 private:
