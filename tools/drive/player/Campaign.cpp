@@ -19,8 +19,10 @@ using City = WK_RegionMapXML;
 
 /// A city is given up after this many attempts in a row that achieve nothing.
 constexpr int patience = 30;
-/// A city that held out is tried again once the gold in the gear has grown by this factor.
+/// A city is tried again once the gold in the gear has grown by these factors: for its open challenges, and, after
+/// the first retry, for its objective.
 constexpr double betterGear = 1.25;
+constexpr double slightlyBetterGear = 1.05;
 
 WK_Status& profile() {
     return *world().playerStatus;
@@ -190,7 +192,7 @@ const City& Campaign::chooseCity() {
 bool Campaign::isWorthATry(const City& city) {
     const History& history = histories_[city.name];
     if (!city.completed)
-        return history.fruitless < 2 || shopper_.invested() >= history.invested * 1.05;
+        return history.fruitless < 2 || shopper_.invested() >= history.invested * slightlyBetterGear;
     // With all four challenges achieved, the city still has to be cleared.
     const bool canAdvance =
         !feasibleChallenges(city).empty() || std::ranges::all_of(city.achievements, &Challenge::achieved);

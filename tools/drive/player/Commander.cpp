@@ -36,6 +36,10 @@ bool isLevelOver() {
     return WK_GameManager::getInstance().gateMoving();
 }
 
+bool isFieldEmpty() {
+    return world().unitListPlayer.empty() && world().bulletListPlayer.empty() && world().dyingListEnemy.empty();
+}
+
 std::size_t hordeSize() {
     return std::ranges::count_if(world().unitListPlayer,
                                  [](const auto& unit) { return unit->charXML->charType != "collector"; });
@@ -56,12 +60,13 @@ void Commander::fight() {
     driver_.until([] { return !isLevelOver(); }, "next screen");
 }
 
-bool Commander::act() {
-    if (!isStalling())
-        return releaseVirus() || dropSquad() || castSupport();
-    const bool fieldEmpty =
-        world().unitListPlayer.empty() && world().bulletListPlayer.empty() && world().dyingListEnemy.empty();
-    return fieldEmpty && (dropSquad() || releaseVirus());
+void Commander::act() {
+    if (isStalling()) {
+        if (isFieldEmpty() && !dropSquad())
+            releaseVirus();
+    } else if (!releaseVirus() && !dropSquad()) {
+        castSupport();
+    }
 }
 
 bool Commander::isStalling() const {
@@ -113,7 +118,7 @@ bool Commander::owesKills(const WK_SpellXML& support) const {
     return support.name == tactics_.killingSupport && kills.get(support.name) < tactics_.supportKills;
 }
 
-bool Commander::castSupport() {
+void Commander::castSupport() {
     const bool desperate = isHordeThin();
     const bool winning = hordeSize() > world().unitListEnemy.size() * (tactics_.thrifty ? 0.5 : 1);
     for (std::size_t slot = 1; tactics_.useSupports && slot < world().playerSpell.size(); ++slot) {
@@ -125,10 +130,9 @@ bool Commander::castSupport() {
         const double wanted = support.global != 0 ? 4 * worthACast : worthACast;
         if (worth >= (desperate || owed ? wanted / 3 : wanted)) {
             order(fmt::format("spellButton{}", slot), point);
-            return true;
+            return;
         }
     }
-    return false;
 }
 
 void Commander::order(const std::string& button, Point target) {

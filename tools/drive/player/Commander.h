@@ -43,10 +43,11 @@ public:
     void fight();
 
 private:
-    bool act();
+    void act();
+    /// These two answer whether they have taken up this turn.
     bool releaseVirus();
     bool dropSquad();
-    bool castSupport();
+    void castSupport();
     bool isStalling() const;
     bool isHordeThin() const;
     bool isSquadDue() const;

@@ -21,6 +21,9 @@ constexpr int aimStep = 16;
 /// People walk on while a shot flies, so a far one is a poor bet.
 constexpr double sureRange = 160;
 constexpr double fightRadius = 80;
+/// What an armed person counts for beside a civilian, when looking for prey; and the reverse when looking for safety.
+constexpr double lesserWeight = 0.25;
+constexpr double woundedShare = 0.7;
 
 Target bestPlace(const auto& worthOf) {
     Target best;
@@ -111,12 +114,12 @@ Target forVirus() {
 
 Target forSquad() {
     return bestCircle(world().unitListEnemy, fightRadius,
-                      [](const WK_Character& human) { return human.damage > 0 ? 0.25 : 1; });
+                      [](const WK_Character& human) { return human.damage > 0 ? lesserWeight : 1; });
 }
 
 Target forHiding() {
     return bestCircle(world().unitListEnemy, sureRange,
-                      [](const WK_Character& human) { return human.damage > 0 ? -1 : -0.25; });
+                      [](const WK_Character& human) { return human.damage > 0 ? -1 : -lesserWeight; });
 }
 
 Target forSupport(const WK_SpellXML& support, bool killsOnly) {
@@ -130,7 +133,7 @@ Target forSupport(const WK_SpellXML& support, bool killsOnly) {
         return bestCircle(world().dyingListEnemy, radius, everyone);
     if (support.healUnit > 0 && support.attract == 0)
         return bestCircle(world().unitListPlayer, radius, [](const WK_Character& zombie) {
-            return zombie.health < zombie.initialHealth * 0.7 ? 1.0 : 0.0;
+            return zombie.health < zombie.initialHealth * woundedShare ? 1.0 : 0.0;
         });
     if (support.attract != 0)
         return bestCircle(world().unitListEnemy, fightRadius, everyone);
