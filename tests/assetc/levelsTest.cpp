@@ -16,6 +16,11 @@ ground pond
   blocked
   fill red
   if !left rect ink 0 0 2 32
+ground lawn
+  strewn weed
+  fill red
+decal weed 1 1
+  dots ink 9 9
 object block 1 1 paint=ink
   fill paint
 object gate 3 1
@@ -85,6 +90,21 @@ TEST_F(Levels, WallsOverhangsAndEdgesGoToTheirLayersAndShareTiles) {
     EXPECT_NE(at(0, 8, 2), at(0, 9, 2));
     EXPECT_EQ(at(0, 10, 2), at(0, 9, 2));
     EXPECT_EQ(sheet.count(), 5);
+}
+
+TEST_F(Levels, StrewnDecalsLieOnSomeBareCellsAndCostOneTile) {
+    const Level plain = read();
+    const Level strewn = read("attract", "legend\n  . lawn");
+    TileSheet sheet(*plain.tileset);
+    const TileLayers before = layTiles(plain, sheet);
+    const int weed = sheet.count() + 1;
+    const TileLayers after = layTiles(strewn, sheet);
+
+    EXPECT_EQ(sheet.count(), weed);
+    EXPECT_EQ(after[2], before[2]);
+    EXPECT_THAT(after[1], testing::IsSupersetOf({0, weed}));
+    for (std::size_t cell = 0; cell < after[1].size(); ++cell)
+        EXPECT_TRUE(after[1][cell] == before[1][cell] || (before[1][cell] == 0 && before[2][cell] == 0)) << cell;
 }
 
 TEST_F(Levels, WideVariantShiftsObjectsAndKeepsClosedRowsClosed) {

@@ -97,6 +97,17 @@ TEST(Sprites, StylesFillTheStripAndMoodsAndColoursChangeTheParts) {
     EXPECT_THAT(hatless, testing::ElementsAre(13, 15, 21, 23));
 }
 
+TEST(Sprites, TwoCharactersMayNotShareASingleFrame) {
+    const auto check = [](const std::string& style) {
+        checkCharactersDiffer(Drawn("character Ann doll " + style + "\n  colours hat blue\n  parts cap\n" +
+                                    "character Bob doll " + style + "\n  colours hat green\n  parts cap\n")
+                                  .sets);
+    };
+    EXPECT_NO_THROW(check("stiff"));
+    EXPECT_THAT([&] { check("moody"); }, ThrowsMessage<SourceError>(HasSubstr(R"("Bob_S" has a frame of "Ann_S")")))
+        << "sulking hides the hats, which are all that differs";
+}
+
 TEST(Sprites, TheAtlasKeepsTrimmedFramesInPlaceAndEqualOnesOnce) {
     const Drawn drawn("set dot 3 10 8 5 4\n  if t<2 rect red t-7 1 3 2\n  if t==2 rect blue 0 0 1 1\n");
     const Atlas atlas = packAtlas(drawn.sets);

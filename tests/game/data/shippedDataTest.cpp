@@ -230,8 +230,11 @@ TEST_F(ShippedData, EveryInstanceAndLabelThatTheCodeNamesExists) {
 }
 
 TEST_F(ShippedData, EveryCharacterCanBeBuiltAndFight) {
+    std::set<std::string> strips;
     for (const auto& unit : parser().charParser.things) {
         SCOPED_TRACE(unit->name);
+        for (const std::string& strip : {unit->imageNClass, unit->imageSClass, unit->imageWClass})
+            EXPECT_TRUE(strips.insert(strip).second) << strip << " is another unit's too";
         EXPECT_GT(unit->scale, 0);
         EXPECT_EQ(unit->isHealer, 0);
         EXPECT_TRUE(isChar(unit->infectedInto));

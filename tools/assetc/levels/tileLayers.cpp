@@ -3,6 +3,7 @@
 #include "assetc/drawing/Paint.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace assetc {
 namespace {
@@ -11,6 +12,8 @@ enum LayerIndex { groundLayer, ornamentLayer, wallLayer, foregroundLayer };
 
 /// Runs of like cells are counted this far, which tells a road's width from its length.
 constexpr int longestRun = 3;
+/// Of so many bare cells, one is strewn.
+constexpr unsigned strewnRarity = 3;
 
 using DesignAt = std::function<const Design*(Cell)>;
 
@@ -62,6 +65,8 @@ public:
 
     void layGround();
     void layScenery();
+    /// Only where nothing else lies, since every new combination would cost a tile.
+    void strewBareGround();
     /// Any tile on the wall layer closes its cell, so a clear one serves where there is nothing to show.
     void closeWalls();
     TileLayers numbered();
@@ -104,6 +109,24 @@ void Stacks::layScenery() {
     }
 }
 
+void Stacks::strewBareGround() {
+    const int seed = std::accumulate(level_.name.begin(), level_.name.end(), 0);
+    plotRect({0, 0, level_.width, level_.height}, [&](int x, int y) {
+        const std::vector<std::string>& names = level_.grounds[y][x].design->strewn;
+        const unsigned chance = scatter(x, y, seed);
+        const int index = y * level_.width + x;
+        const bool bare = !stacks_.contains({ornamentLayer, index}) && !stacks_.contains({wallLayer, index});
+        if (names.empty() || !bare || chance % strewnRarity != 0)
+            return;
+        const std::string& name = names[chance / strewnRarity % names.size()];
+        const Design* decal = level_.tileset->find(name);
+        if (!decal)
+            level_.failAt({x, y}, "the ground is strewn with \"" + name + "\", which is not in the tileset");
+        for (const Tile& tile : sheet_.tilesOf(*decal, {}))
+            stack(ornamentLayer, {x, y}).draw(tile.picture, 0, 0);
+    });
+}
+
 void Stacks::closeWalls() {
     for (const Cell cell : level_.walls())
         stack(wallLayer, cell);
@@ -123,6 +146,7 @@ TileLayers layTiles(const Level& level, TileSheet& sheet) {
     Stacks stacks(level, sheet);
     stacks.layGround();
     stacks.layScenery();
+    stacks.strewBareGround();
     stacks.closeWalls();
     return stacks.numbered();
 }

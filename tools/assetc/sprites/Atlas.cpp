@@ -97,6 +97,19 @@ void checkNames(const std::vector<FrameSet>& sets) {
                 other.source->fail(fmt::format(R"(looking up "{}" would also find "{}")", set.name, other.name));
 }
 
+void checkCharactersDiffer(const std::vector<FrameSet>& sets) {
+    std::map<Picture, const FrameSet*> owners;
+    for (const FrameSet& set : sets) {
+        if (set.source->word(0) != "character")
+            continue;
+        for (const Frame& frame : set.frames) {
+            const FrameSet& owner = *owners.try_emplace(frame.picture, &set).first->second;
+            if (owner.source != set.source)
+                set.source->fail(fmt::format(R"("{}" has a frame of "{}")", set.name, owner.name));
+        }
+    }
+}
+
 Atlas packAtlas(const std::vector<FrameSet>& sets) {
     Places places;
     for (const FrameSet& set : sets)

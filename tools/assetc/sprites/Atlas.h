@@ -31,6 +31,9 @@ struct FrameSet {
 /// The game looks sets up by prefix, so this fails where one set's name begins another's.
 void checkNames(const std::vector<FrameSet>& sets);
 
+/// Kinds of unit must tell apart in every pose, so this fails where two characters have a frame in common.
+void checkCharactersDiffer(const std::vector<FrameSet>& sets);
+
 struct Atlas {
     Picture picture;
     std::string xml;

@@ -39,6 +39,7 @@ void compileSprites(const Project& project, Outputs& outputs) {
     const SpriteSources sources(readSpriteLines(project), palette);
     std::vector<FrameSet> sets = sources.draw();
     checkNames(sets);
+    checkCharactersDiffer(sets);
 
     std::vector<FrameSet> everyday;
     std::vector<FrameSet> seasonal;

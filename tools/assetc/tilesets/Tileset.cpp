@@ -28,6 +28,8 @@ void readSetting(Design& design, const SourceLine& line) {
         design.variants = std::max(1, line.integer(1));
     } else if (name == "joins") {
         design.joined.insert(line.words.begin() + 1, line.words.end());
+    } else if (name == "strewn") {
+        design.strewn.assign(line.words.begin() + 1, line.words.end());
     } else if (name == "cells") {
         design.cells.assign(line.words.begin() + 1, line.words.end());
         const auto fits = [&](const std::string& row) {

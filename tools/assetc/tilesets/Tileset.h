@@ -32,6 +32,8 @@ struct Design {
     bool blocked = false;
     int variants = 1;
     std::set<std::string> joined;
+    /// The decals that lie here and there on a ground.
+    std::vector<std::string> strewn;
     Variables parameters;
     std::vector<std::string> cells;
     std::vector<SourceLine> drawing;
