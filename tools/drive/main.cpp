@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 #include "drive/player/Campaign.h"
 #include "drive/player/endless.h"
+#include "drive/monkey/Monkey.h"
 #include "drive/script.h"
 
 #include <CLI/CLI.hpp>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -48,6 +50,20 @@ bool endless(const drive::Driver::Options& options) {
     return true;
 }
 
+bool monkey(const drive::Driver::Options& options, long events) {
+    drive::Driver driver(options);
+    drive::Monkey monkey(driver, options.seed);
+    bool sound = true;
+    try {
+        monkey.run(events, std::cerr);
+    } catch (const std::exception& error) {
+        std::cerr << "Event " << monkey.eventsSent() << ", in " << driver.state() << ": " << error.what() << '\n';
+        sound = false;
+    }
+    std::cout << nlohmann::json{{"events", monkey.eventsSent()}, {"states", monkey.statesReached()}} << std::endl;
+    return sound;
+}
+
 int run(int argc, char** argv) {
     drive::Driver::Options options;
     std::string file;
@@ -74,6 +90,11 @@ int run(int argc, char** argv) {
     app.add_subcommand("endless", "Play the endless mode from an empty slot until a wave is lost")->callback([&] {
         succeeded = endless(options);
     });
+
+    long events = 0;
+    auto* monkeyCommand = app.add_subcommand("monkey", "Play at random, and fail if the game breaks");
+    monkeyCommand->add_option("--events", events, "How many to send")->required()->check(CLI::NonNegativeNumber);
+    monkeyCommand->callback([&] { succeeded = monkey(options, events); });
 
     try {
         app.parse(argc, argv);

@@ -140,6 +140,13 @@ LevelObject readObject(pugi::xml_node element) {
     return object;
 }
 
+std::vector<LevelFile::SquadTotal> readSquads(pugi::xml_node map) {
+    std::vector<LevelFile::SquadTotal> squads;
+    for (const pugi::xml_node squad : propertiesOf(childrenOf(map, "objectgroup", 2)[1]))
+        squads.push_back({squad.attribute("name").value(), integerOf(squad, "value")});
+    return squads;
+}
+
 LevelFile readMap(pugi::xml_node map) {
     LevelFile file{
         .width = integerOf(map, "width"), .height = integerOf(map, "height"), .tileSize = integerOf(map, "tilewidth")};
@@ -155,9 +162,19 @@ LevelFile readMap(pugi::xml_node map) {
     const auto groups = childrenOf(map, "objectgroup", 2);
     for (const pugi::xml_node object : groups[0].children("object"))
         file.objects.push_back(readObject(object));
-    for (const pugi::xml_node squad : propertiesOf(groups[1]))
-        file.squads.push_back({squad.attribute("name").value(), integerOf(squad, "value")});
+    file.squads = readSquads(map);
     return file;
+}
+
+auto readLevel(const std::string& levelName, auto read) {
+    try {
+        const auto document = world().parser->levelList.find(levelName);
+        if (!document)
+            fail("there is no such level");
+        return read(document->child("map"));
+    } catch (const std::runtime_error& error) {
+        fail("Level \"" + levelName + "\": " + error.what());
+    }
 }
 
 } // namespace
@@ -202,14 +219,11 @@ void LevelProperties::read(std::string_view name, std::string& field) const {
 }
 
 LevelFile LevelFile::load(const std::string& levelName) {
-    try {
-        const auto document = world().parser->levelList.find(levelName);
-        if (!document)
-            fail("there is no such level");
-        return readMap(document->child("map"));
-    } catch (const std::runtime_error& error) {
-        fail("Level \"" + levelName + "\": " + error.what());
-    }
+    return readLevel(levelName, readMap);
+}
+
+std::vector<LevelFile::SquadTotal> LevelFile::loadSquads(const std::string& levelName) {
+    return readLevel(levelName, readSquads);
 }
 
 const LevelFile::Tileset* LevelFile::tilesetOf(int gid) const {

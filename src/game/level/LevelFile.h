@@ -61,6 +61,8 @@ struct LevelFile {
 
     /// Reads a level that the loader has registered. Throws `std::runtime_error` with its name and the fault.
     static LevelFile load(const std::string& levelName);
+    /// Only its `squads`, without the cost of decoding its pictures.
+    static std::vector<SquadTotal> loadSquads(const std::string& levelName);
 
     /// The id of a cell's tile; 0 for an empty cell.
     int gidAt(Layer layer, IntPoint cell) const { return layers[layer][cell.y * width + cell.x]; }

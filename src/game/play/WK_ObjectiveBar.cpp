@@ -39,7 +39,7 @@ std::string populationText(const WK_RegionMapXML& region) {
     if (!world().parser->levelList.find(region.levelName))
         return "";
     int population = 0;
-    for (const auto& squad : LevelFile::load(region.levelName).squads)
+    for (const auto& squad : LevelFile::loadSquads(region.levelName))
         population += squad.total;
     return std::to_string(population);
 }

@@ -82,6 +82,11 @@ void Application::step(int frames) {
         runFrame(internal::ticksPerFrame);
 }
 
+void Application::stepLate(int milliseconds) {
+    if (!hasExited())
+        runFrame(milliseconds * internal::ticksPerMillisecond);
+}
+
 void Application::run() {
     Pacer pacer;
     while (!hasExited()) {
@@ -97,6 +102,10 @@ void Application::run() {
 
 bool Application::hasExited() const {
     return internal::environment().exitRequested;
+}
+
+void Application::cancelExit() {
+    internal::environment().exitRequested = false;
 }
 
 void Application::runFrame(std::int64_t elapsed) {
@@ -159,8 +168,9 @@ Size parseScreenSize(const std::string& text) {
     const bool wellFormed = std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &extra) == 2;
     if (!wellFormed || size.width < smallestScreen.width || size.height < smallestScreen.height ||
         size.width > largestScreen.width || size.height > largestScreen.height)
-        throw std::runtime_error(fmt::format("bad size \"{}\": give WxH, from {}x{} to {}x{}", text, smallestScreen.width,
-                                             smallestScreen.height, largestScreen.width, largestScreen.height));
+        throw std::runtime_error(fmt::format("bad size \"{}\": give WxH, from {}x{} to {}x{}", text,
+                                             smallestScreen.width, smallestScreen.height, largestScreen.width,
+                                             largestScreen.height));
     return size;
 }
 

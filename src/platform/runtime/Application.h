@@ -41,6 +41,8 @@ public:
     void post(input::Event event);
     /// Runs frames of a thirtieth of a second each, without drawing or waiting.
     void step(int frames = 1);
+    /// Runs one frame that comes that long after the last, as on a busy machine.
+    void stepLate(int milliseconds);
     /// Draws the screen as it stands, and shows it if there is a window.
     void draw();
     display::Bitmap screenshot();
@@ -48,6 +50,8 @@ public:
     /// Runs in real time until the game exits or the window is closed. Needs a window.
     void run();
     bool hasExited() const;
+    /// Lets frames run again after the game has exited.
+    void cancelExit();
 
 private:
     void runFrame(std::int64_t elapsed);
