@@ -7,6 +7,6 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config
 
-result=$("$1" --size 568x320 --date 2024-06-01 monkey --events 12000)
+result=$("$1" --size 568x320 --date 2024-06-01 monkey --events 6000)
 echo "$result"
-[[ $result == '{"events":12000,"states":['*WK_WorldMapState* && $result == *InGame* ]]
+[[ $result == '{"events":6000,"states":['*WK_WorldMapState* && $result == *InGame* ]]

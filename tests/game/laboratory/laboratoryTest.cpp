@@ -371,5 +371,19 @@ TEST_F(Laboratory, TheGuidesHandPointsAtEachControlAndOnlyThatOneWorks) {
     EXPECT_FALSE(shows("ScreenTutorialArmy") || shows("CursorTouch"));
 }
 
+TEST_F(Laboratory, TheGuideEndsEvenIfItsUpgradesAreAtTheirCaps) {
+    status.armyTutorialDone = 0;
+    status.lifeSpanLevel = WK_Status::lifeSpanMax;
+    status.speedLevel = WK_Status::speedMax;
+    open(1000);
+    for (int taps = 0; taps < 20 && (shows("ScreenTutorialArmy") || shows("CursorTouch")); ++taps) {
+        if (shows("ScreenTutorialArmy"))
+            press("ScreenTutorialArmy");
+        else
+            tap(overlay::findInstance("CursorTouch")->localToGlobal({}));
+    }
+    EXPECT_FALSE(shows("ScreenTutorialArmy") || shows("CursorTouch"));
+}
+
 } // namespace
 } // namespace game

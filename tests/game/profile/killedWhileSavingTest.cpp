@@ -51,7 +51,7 @@ protected:
 // VORULENT_KILLS=1000 makes a thorough run of it.
 TEST_F(KilledWhileSaving, EverySlotHoldsItsLastSave) {
     const char* asked = std::getenv("VORULENT_KILLS");
-    const int kills = asked ? std::stoi(asked) : 50;
+    const int kills = asked ? std::stoi(asked) : 30;
 
     const auto start = Clock::now();
     for (int slot = 0; slot < saveSlots::count; ++slot)

@@ -92,7 +92,11 @@ void WK_ArmyManagementBar::selectUpgrade(UpgradeKind kind) {
     currentUpgrade_ = kind;
     upgrades_->select(kind);
     info_->clearDesc();
-    showPassiveDesc(Upgrade(status_, kind));
+    const Upgrade upgrade(status_, kind);
+    showPassiveDesc(upgrade);
+    // There is no plus button left for the guide to wait for.
+    if (upgrade.capped())
+        tellGuideOfUpgrade();
 }
 
 void WK_ArmyManagementBar::showPassiveDesc(const Upgrade& upgrade) {
