@@ -1,25 +1,20 @@
-#include "embeddedAssets.h"
-#include "game/core/WK_Updater.h"
+#include "Blits.h"
+#include "Game.h"
 #include "game/core/WK_World.h"
 #include "game/core/chance.h"
 #include "game/data/WK_Parser.h"
 #include "game/level/TileMap.h"
-#include "game/level/WK_GameLevel.h"
 #include "game/profile/WK_Status.h"
-#include "game/profile/WK_StatusEnemy.h"
 #include "game/units/WK_Character.h"
 #include "game/units/WK_Squad.h"
-#include "platform/runtime/Application.h"
-#include "platform/runtime/assets.h"
-#include "platform/runtime/runtime.h"
 
 #include <benchmark/benchmark.h>
 
+namespace bench {
 namespace {
 
 using namespace game;
 
-constexpr int frameTime = 1000 / runtime::framesPerSecond;
 constexpr std::size_t humanCount = 40;
 constexpr std::size_t zombieCount = 20;
 /// Long enough for bodies, coins and effects to come and go at their usual rate.
@@ -51,40 +46,65 @@ void addZombie() {
     zombie->deployAsSoldier(Side::player);
 }
 
-void playFrame(runtime::Application& application) {
+void stepBattle(Game& game) {
     while (world().unitListEnemy.size() < humanCount)
         addHuman();
     while (world().unitListPlayer.size() < zombieCount)
         addZombie();
-    application.step(1);
-    WK_Updater::getInstance().update(frameTime);
+    game.step();
 }
 
-/// One frame, without drawing, of a city of 16 x 9 tiles in which every loss on either side is replaced at once.
-void BattleStep(benchmark::State& state) {
-    assets::mount(embeddedAssets());
-    runtime::Application application;
+/// A campaign level of 16 x 9 tiles, with its HUD and bar, in which every loss on either side is replaced at once.
+Game& startBattle() {
+    Game& game = Game::shared();
     runtime::seedRandom(1);
-    if (!world().parser) {
-        world().parser = std::make_shared<WK_Parser>();
-        world().parser->init();
-    }
-    world().enemyStatus = std::make_shared<WK_StatusEnemy>();
-    world().elapsedTime = frameTime;
-    WK_GameLevel::build("LevelTokyo");
+    Game::invade(world().parser->regionsVector.find("Tokyo"));
+    game.settle();
+    game.press("BlindWarning");
     WK_World::squadAllOut = true;
     for (int frame = 0; frame < warmUpFrames; ++frame)
-        playFrame(application);
+        stepBattle(game);
+    game.application().draw();
+    return game;
+}
 
+/// One frame without drawing. The rate of game seconds is how many times faster than real time it runs.
+void BattleStep(benchmark::State& state) {
+    Game& game = startBattle();
     const int killsBefore = world().playerStatus->counterKills;
-    for (auto _ : state)
-        playFrame(application);
+    for ([[maybe_unused]] auto _ : state)
+        stepBattle(game);
 
     const double gameSeconds = static_cast<double>(state.iterations()) / runtime::framesPerSecond;
     state.counters["gameSeconds"] = {gameSeconds, benchmark::Counter::kIsRate};
     state.counters["killsPerGameSecond"] = (world().playerStatus->counterKills - killsBefore) / gameSeconds;
-    WK_GameLevel::tearDown();
 }
 BENCHMARK(BattleStep)->Unit(benchmark::kMicrosecond);
 
+void BattleFrame(benchmark::State& state) {
+    Game& game = startBattle();
+    for ([[maybe_unused]] auto _ : state) {
+        stepBattle(game);
+        game.application().draw();
+    }
+}
+BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+/// The yardstick for `BattleFrame`: only what SDL needs for the textured rectangles of each of its frames.
+void BareBlit(benchmark::State& state) {
+    Game& game = startBattle();
+    double rectangles = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        stepBattle(game);
+        const Blits blits([&] { game.application().draw(); });
+        rectangles += static_cast<double>(blits.size());
+        state.ResumeTiming();
+        blits.replay();
+    }
+    state.counters["rectangles"] = {rectangles, benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(BareBlit)->Unit(benchmark::kMillisecond)->MinTime(2);
+
 } // namespace
+} // namespace bench

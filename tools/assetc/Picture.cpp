@@ -61,6 +61,10 @@ Picture Picture::enlarged(int factor) const {
     return generate(width_ * factor, height_ * factor, [&](int x, int y) { return at(x / factor, y / factor); });
 }
 
+std::string_view Picture::bytes() const {
+    return {reinterpret_cast<const char*>(pixels_.data()), pixels_.size() * sizeof(Colour)};
+}
+
 std::string Picture::png() const {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Colour*>(pixels_.data()), width_, height_, 32, width_ * 4,

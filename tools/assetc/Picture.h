@@ -37,6 +37,8 @@ public:
     Picture cropped(int x, int y, int width, int height) const;
     Picture mirrored() const;
     Picture enlarged(int factor) const;
+    /// Red, green, blue and opacity of each pixel, row by row.
+    std::string_view bytes() const;
     std::string png() const;
 
     auto operator<=>(const Picture&) const = default;

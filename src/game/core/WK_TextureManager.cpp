@@ -30,6 +30,10 @@ display::Frames WK_TextureManager::getTextures(std::string_view name) {
     return frames.empty() ? atlases().other().getTextures(name) : frames;
 }
 
+bool WK_TextureManager::hasTextures(std::string_view name) {
+    return atlases().main.hasTextures(name) || atlases().christmas.hasTextures(name);
+}
+
 display::Texture WK_TextureManager::getTexture(std::string_view name) {
     display::Texture texture = atlases().preferred().getTexture(name);
     return texture ? texture : atlases().other().getTexture(name);

@@ -19,6 +19,7 @@ public:
     static void initTexture();
     /// The frames whose names begin with `name`, in name order.
     static display::Frames getTextures(std::string_view name);
+    static bool hasTextures(std::string_view name);
     /// The frame of exactly that name, or the empty texture.
     static display::Texture getTexture(std::string_view name);
 };

@@ -9,15 +9,14 @@ namespace {
 
 /// The trimmed picture at another size, nearest pixel.
 Bitmap resample(const Texture& texture, int width, int height, bool mirrorX, bool mirrorY) {
-    const auto texel = [](int pixel, int pixels, double start, double length, bool mirror) {
-        return static_cast<int>(start + ((mirror ? pixels - 1 - pixel : pixel) + 0.5) * length / pixels);
+    const auto texel = [](int pixel, int pixels, double length, bool mirror) {
+        return static_cast<int>(((mirror ? pixels - 1 - pixel : pixel) + 0.5) * length / pixels);
     };
-    const Rect& region = texture.region();
     Bitmap result(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            result.at(x, y) = texture.sheet().pixels().at(texel(x, width, region.x, region.width, mirrorX),
-                                                          texel(y, height, region.y, region.height, mirrorY));
+            result.at(x, y) = texture.sheet().pixels().at(texel(x, width, texture.width(), mirrorX),
+                                                          texel(y, height, texture.height(), mirrorY));
     return result;
 }
 
@@ -28,7 +27,7 @@ void RenderTexture::draw(const Image& image) {
     if (!*this || !texture)
         return;
     const Rect box = image.matrix().apply(texture.trimmedBounds());
-    if (!box.intersects(region()))
+    if (!box.intersects(trimmedBounds()))
         return;
     const auto whole = [](double value) { return std::floor(value + 0.5); };
     const Rect area{whole(box.x), whole(box.y), whole(box.width), whole(box.height)};

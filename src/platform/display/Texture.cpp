@@ -4,17 +4,19 @@
 
 namespace platform::display {
 
-Texture::Texture(Bitmap bitmap) : region_(bitmap.rect()), fullWidth_(bitmap.width()), fullHeight_(bitmap.height()) {
+Texture::Texture(Bitmap bitmap) : trimmedBounds_(bitmap.rect()), fullSize_{width(), height()} {
     sheet_ = std::make_shared<internal::Sheet>(std::move(bitmap));
 }
 
-Texture::Texture(const Texture& whole, const Rect& region, Point offset, double fullWidth, double fullHeight)
-    : sheet_(whole.sheet_), region_(region), offset_(offset), fullWidth_(fullWidth), fullHeight_(fullHeight) {}
+Texture::Texture(std::shared_ptr<internal::Sheet> sheet, Point offset, Point fullSize)
+    : sheet_(std::move(sheet)),
+      trimmedBounds_{offset.x, offset.y, sheet_->pixels().rect().width, sheet_->pixels().rect().height},
+      fullSize_(fullSize) {}
 
 Bitmap Texture::toBitmap() const {
-    Bitmap bitmap(static_cast<int>(fullWidth_), static_cast<int>(fullHeight_));
+    Bitmap bitmap(static_cast<int>(fullWidth()), static_cast<int>(fullHeight()));
     if (sheet_)
-        bitmap.copy(sheet_->pixels(), region_, offset_);
+        bitmap.copy(sheet_->pixels(), sheet_->pixels().rect(), offset());
     return bitmap;
 }
 

@@ -17,22 +17,20 @@ class Texture {
 public:
     Texture() = default;
     explicit Texture(Bitmap bitmap);
-    /// The `region` of another texture's picture, standing at `offset` in a frame that was trimmed around it.
-    Texture(const Texture& whole, const Rect& region, Point offset, double fullWidth, double fullHeight);
+    /// A picture that stands at `offset` in a frame that was trimmed around it.
+    Texture(std::shared_ptr<internal::Sheet> sheet, Point offset, Point fullSize);
 
     explicit operator bool() const { return sheet_ != nullptr; }
 
     /// The size of the trimmed picture.
-    double width() const { return region_.width; }
-    double height() const { return region_.height; }
+    double width() const { return trimmedBounds_.width; }
+    double height() const { return trimmedBounds_.height; }
     /// The size before trimming, which is the size of an image that shows the texture.
-    double fullWidth() const { return fullWidth_; }
-    double fullHeight() const { return fullHeight_; }
-    Point offset() const { return offset_; }
+    double fullWidth() const { return fullSize_.x; }
+    double fullHeight() const { return fullSize_.y; }
+    Point offset() const { return {trimmedBounds_.x, trimmedBounds_.y}; }
     /// Where the trimmed picture stands in the full frame.
-    Rect trimmedBounds() const { return {offset_.x, offset_.y, width(), height()}; }
-    /// Where it lies in the shared picture.
-    const Rect& region() const { return region_; }
+    Rect trimmedBounds() const { return trimmedBounds_; }
 
     /// A copy of the pixels, at the size before trimming.
     Bitmap toBitmap() const;
@@ -42,10 +40,8 @@ public:
 
 private:
     std::shared_ptr<internal::Sheet> sheet_;
-    Rect region_;
-    Point offset_;
-    double fullWidth_ = 0;
-    double fullHeight_ = 0;
+    Rect trimmedBounds_;
+    Point fullSize_;
 };
 
 using Frames = std::vector<Texture>;

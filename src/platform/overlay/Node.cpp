@@ -87,7 +87,7 @@ void Node::collectPlain(DrawList& list, const DrawState& state) {
 
 void Node::collectFiltered(DrawList& list, const DrawState& state, const Filters& applied) {
     const Matrix& matrix = state.matrix;
-    DrawList plain;
+    DrawList plain{.inMemory = true};
     collectPlain(plain, {{matrix.a, matrix.b, matrix.c, matrix.d}});
     if (plain.items.empty())
         return;

@@ -28,4 +28,14 @@ std::string inflate(std::string_view stream) {
     return bytes;
 }
 
+std::string deflate(std::string_view bytes) {
+    uLongf size = compressBound(bytes.size());
+    std::string stream(size, '\0');
+    if (compress(reinterpret_cast<Bytef*>(stream.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+                 bytes.size()) != Z_OK)
+        throw std::bad_alloc();
+    stream.resize(size);
+    return stream;
+}
+
 } // namespace platform::runtime

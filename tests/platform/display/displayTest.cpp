@@ -4,7 +4,9 @@
 #include "platform/display/Stage.h"
 #include "platform/display/Strip.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/inflate.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <numbers>
 
@@ -24,15 +26,15 @@ std::shared_ptr<Kind> add(Node& parent, Args&&... args) {
 
 /// "walk1" is a red and a green pixel, trimmed out of a frame of 5 x 3; the others are blue.
 Atlas smallAtlas() {
-    Bitmap picture(4, 1, blue);
-    picture.at(0, 0) = red;
-    picture.at(1, 0) = green;
-    return {picture, R"(<atlas>
-        <frame name="walk2" x="2" y="0" width="1" height="1"/>
-        <frame name="wall" x="3" y="0" width="1" height="1"/>
-        <frame name="walk3" x="3" y="0" width="1" height="1"/>
-        <frame name="walk1" x="0" y="0" width="2" height="1" offsetX="1" offsetY="2" fullWidth="5" fullHeight="3"/>
-    </atlas>)"};
+    using namespace std::string_view_literals;
+    static const std::string redGreen = runtime::deflate("\xff\0\0\xff\0\xff\0\xff"sv);
+    static const std::string pixels = redGreen + runtime::deflate("\0\0\xff\xff"sv);
+    return {pixels, fmt::format(R"(<atlas>
+        <frame name="walk2" start="{0}" size="{1}" width="1" height="1"/>
+        <frame name="wall" start="{0}" size="{1}" width="1" height="1"/>
+        <frame name="walk3" start="{0}" size="{1}" width="1" height="1"/>
+        <frame name="walk1" start="0" size="{0}" width="2" height="1" offsetX="1" offsetY="2" fullWidth="5" fullHeight="3"/>
+    </atlas>)", redGreen.size(), pixels.size() - redGreen.size())};
 }
 
 std::vector<std::uint32_t> row(const Bitmap& picture, int x, int y, int count) {
@@ -50,6 +52,8 @@ TEST_F(Display, AtlasFindsFramesByPrefixInNameOrder) {
     EXPECT_EQ(atlas.getTextures("walk"),
               (Frames{atlas.getTexture("walk1"), atlas.getTexture("walk2"), atlas.getTexture("walk3")}));
     EXPECT_TRUE(atlas.getTextures("run").empty());
+    EXPECT_TRUE(atlas.hasTextures("walk"));
+    EXPECT_FALSE(atlas.hasTextures("run"));
     EXPECT_FALSE(atlas.getTexture("walk"));
     EXPECT_EQ(atlas.getTexture("walk1").width(), 2);
     EXPECT_EQ(Image(atlas.getTexture("walk1")).width(), 5);

@@ -208,6 +208,17 @@ TEST_F(Overlay, MovingFadingAndRepeatingATextMakeNoNewPictures) {
     EXPECT_EQ(rasterStatistics().picturesMade, made);
 }
 
+TEST_F(Overlay, APictureThatOnlyTheRendererHoldsIsMadeAgainWhenNeeded) {
+    Clip& panel = box(stage(), "panel", {0, 0, 50, 50}, 0x00FF00);
+    application.draw();
+    application.post(runtime::input::RendererLost{});
+    application.step();
+    EXPECT_EQ(colourAt(5, 5), 0x00FF00u);
+
+    panel.filters.colours = ColourMatrix::solid(0x0000FF);
+    EXPECT_EQ(colourAt(5, 5), 0x0000FFu);
+}
+
 TEST_F(Overlay, ANodeThatIsStillTurningShowsWhereItWillRest) {
     Clip& flag = box(stage(), "flag", {200, 100, 60, 20});
     box(flag, "tip", {40, 0, 20, 10}, 0x00FF00);

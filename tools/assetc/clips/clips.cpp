@@ -32,7 +32,7 @@ clips::Files compileClasses(const Project& project, const clips::Library& librar
 }
 
 Bitmap pictureOf(Node& node) {
-    DrawList list;
+    DrawList list{.inMemory = true};
     node.collect(list, {});
     return list.flatten(list.box());
 }

@@ -1,7 +1,8 @@
 #include "assetc/levels/tmx.h"
 
+#include "platform/runtime/inflate.h"
+
 #include <pugixml.hpp>
-#include <zlib.h>
 
 #include <sstream>
 
@@ -13,16 +14,12 @@ using Attributes = std::initializer_list<std::pair<const char*, std::string>>;
 using std::to_string;
 
 Bytes deflated(const std::vector<int>& numbers) {
-    Bytes plain;
+    std::string plain;
     for (const int number : numbers)
         for (int shift = 0; shift < 32; shift += 8)
-            plain.push_back(static_cast<unsigned char>(number >> shift));
-    uLongf size = compressBound(plain.size());
-    Bytes packed(size);
-    if (compress(packed.data(), &size, plain.data(), plain.size()) != Z_OK)
-        throw std::runtime_error("cannot compress a tile layer");
-    packed.resize(size);
-    return packed;
+            plain.push_back(static_cast<char>(number >> shift));
+    const std::string packed = platform::runtime::deflate(plain);
+    return {packed.begin(), packed.end()};
 }
 
 std::string base64(const Bytes& bytes) {

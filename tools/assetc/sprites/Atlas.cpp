@@ -1,5 +1,7 @@
 #include "assetc/sprites/Atlas.h"
 
+#include "platform/runtime/inflate.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -12,10 +14,16 @@ namespace {
 /// Keeps a neighbour from bleeding in when a frame is drawn smoothed.
 constexpr int gap = 1;
 
+struct Place : Area {
+    /// Of the frame's stream in the atlas's pixels.
+    std::size_t start = 0;
+    std::size_t size = 0;
+};
+
 struct ByPixels {
     bool operator()(const Picture* a, const Picture* b) const { return *a < *b; }
 };
-using Places = std::map<const Picture*, Area, ByPixels>;
+using Places = std::map<const Picture*, Place, ByPixels>;
 
 int atlasWidth(const Places& places) {
     double area = 0;
@@ -55,12 +63,12 @@ std::string frameList(const std::vector<FrameSet>& sets, const Places& places) {
     for (const FrameSet& set : sets) {
         int number = 0;
         for (const Frame& frame : set.frames) {
-            const Area& box = places.at(&frame.picture);
+            const Place& box = places.at(&frame.picture);
             xml += fmt::format(R"(<frame name="{}{:04}" x="{}" y="{}" width="{}" height="{}" )"
-                               R"(offsetX="{}" offsetY="{}" fullWidth="{}" fullHeight="{}"/>)"
+                               R"(offsetX="{}" offsetY="{}" fullWidth="{}" fullHeight="{}" start="{}" size="{}"/>)"
                                "\n",
                                set.name, ++number, box.x, box.y, box.width, box.height, frame.offsetX, frame.offsetY,
-                               set.fullWidth, set.fullHeight);
+                               set.fullWidth, set.fullHeight, box.start, box.size);
         }
     }
     return xml + "</atlas>\n";
@@ -114,13 +122,18 @@ Atlas packAtlas(const std::vector<FrameSet>& sets) {
     Places places;
     for (const FrameSet& set : sets)
         for (const Frame& frame : set.frames)
-            places.try_emplace(&frame.picture, Area{0, 0, frame.picture.width(), frame.picture.height()});
+            places.try_emplace(&frame.picture, Place{{0, 0, frame.picture.width(), frame.picture.height()}});
 
     const int width = atlasWidth(places);
     Picture sheet(width, placeInRows(places, width));
-    for (const auto& [picture, box] : places)
+    std::string pixels;
+    for (auto& [picture, box] : places) {
         sheet.draw(*picture, box.x, box.y);
-    return {std::move(sheet), frameList(sets, places)};
+        box.start = pixels.size();
+        pixels += platform::runtime::deflate(picture->bytes());
+        box.size = pixels.size() - box.start;
+    }
+    return {std::move(sheet), std::move(pixels), frameList(sets, places)};
 }
 
 } // namespace assetc

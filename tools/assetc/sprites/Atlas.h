@@ -34,8 +34,11 @@ void checkNames(const std::vector<FrameSet>& sets);
 /// Kinds of unit must tell apart in every pose, so this fails where two characters have a frame in common.
 void checkCharactersDiffer(const std::vector<FrameSet>& sets);
 
+/// The list finds each frame both in the picture, for clips and for people, and in `pixels`, where it is compressed
+/// by itself so that the game can unpack it alone.
 struct Atlas {
     Picture picture;
+    std::string pixels;
     std::string xml;
 };
 

@@ -24,6 +24,7 @@ bool isSeasonal(const FrameSet& set) {
 void writeAtlas(Outputs& outputs, const std::string& name, const std::vector<FrameSet>& sets) {
     const Atlas atlas = packAtlas(sets);
     outputs.write("images/" + name + ".png", atlas.picture.png());
+    outputs.write("images/" + name + ".pixels", atlas.pixels);
     outputs.write("images/" + name + ".xml", atlas.xml);
 }
 

@@ -81,9 +81,7 @@ void Painter::draw(const Texture& texture, bool blending) {
 void Painter::drawUpright(const Texture& texture, const Rect& local, bool blending) {
     Sheet& sheet = texture.sheet();
     const bool mirrored = matrix_.a < 0;
-    Rect source = texture.region();
-    if (mirrored)
-        source.x = sheet.pixels().width() - source.right();
+    Rect source = sheet.pixels().rect();
 
     Rect target = matrix_.apply(local);
     if (target.width > area_.width)
@@ -107,9 +105,8 @@ void Painter::drawTurned(const Texture& texture, const Rect& local) {
 
     SDL_Texture* picture = texture.sheet().upright();
     prepare(picture, true, alphaByte());
-    const SDL_Rect from = toPixels(texture.region());
     const SDL_Rect to = toPixels({centre.x - width / 2, centre.y - height / 2, width, height});
-    SDL_RenderCopyEx(renderer_, picture, &from, &to, degrees, nullptr, flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_RenderCopyEx(renderer_, picture, nullptr, &to, degrees, nullptr, flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 void Painter::fill(const Rect& rect, std::uint32_t color) {

@@ -50,6 +50,11 @@ std::shared_ptr<Raster> rasterise(const Artwork& artwork, const Matrix& linear) 
     return std::make_shared<Raster>(canvas.finish(), Point{box.x, box.y});
 }
 
+/// A picture that has dropped its pixels can only be drawn, and only by the renderer that it gave them to.
+bool serves(const Raster& raster, bool inMemory) {
+    return raster.pixels().rect().width == raster.box.width || (!inMemory && raster.texture.isUploaded());
+}
+
 /// The next power of the square root of two, or less if the picture would be too large.
 double roughScale(double scale, double length) {
     return std::min(std::exp2(std::ceil(std::log2(scale) * 2 - 0.01) / 2), (largestSide - 2) / length);
@@ -63,13 +68,16 @@ Artwork::~Artwork() {
         entry = cache().erase(entry);
 }
 
-std::shared_ptr<Raster> Artwork::raster(const Matrix& linear) const {
+std::shared_ptr<Raster> Artwork::raster(const Matrix& linear, bool inMemory) const {
     CacheEntry& entry = cache().entries[{this, {linear.a, linear.b, linear.c, linear.d}}];
-    if (!entry.raster) {
+    if (!entry.raster || !serves(*entry.raster, inMemory)) {
+        cache().statistics.bytes -= entry.raster ? Cache::bytesOf(*entry.raster) : 0;
         entry.raster = rasterise(*this, linear);
+        entry.raster->keepsPixels = false;
         cache().statistics.bytes += Cache::bytesOf(*entry.raster);
         ++cache().statistics.picturesMade;
     }
+    entry.raster->keepsPixels |= inMemory;
     entry.lastUse = cache().generation;
     return entry.raster;
 }
@@ -77,7 +85,7 @@ std::shared_ptr<Raster> Artwork::raster(const Matrix& linear) const {
 bool Artwork::covers(Point point) const {
     if (!extent().contains(point))
         return false;
-    const auto picture = raster({});
+    const auto picture = raster({}, true);
     if (!picture->box.contains(point))
         return false;
     const auto column = static_cast<int>(point.x - picture->box.x);
@@ -102,10 +110,10 @@ void ArtworkView::collect(const Artwork& artwork, DrawList& list, const DrawStat
         const Matrix rough{roughScale(std::hypot(linear.a, linear.b), extent.width), 0, 0,
                            roughScale(std::hypot(linear.c, linear.d), extent.height)};
         placed.matrix = state.matrix * rough.inverted();
-        list.items.push_back({artwork.raster(rough), placed});
+        list.items.push_back({artwork.raster(rough, list.inMemory), placed});
     } else {
         placed.matrix = {1, 0, 0, 1, std::round(state.matrix.tx), std::round(state.matrix.ty)};
-        list.items.push_back({artwork.raster(linear), placed});
+        list.items.push_back({artwork.raster(linear, list.inMemory), placed});
     }
 }
 

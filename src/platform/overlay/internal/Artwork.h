@@ -19,8 +19,8 @@ public:
     virtual Rect extent() const = 0;
     virtual void paint(cairo_t* context) const = 0;
 
-    /// The pixels under a transform without translation.
-    std::shared_ptr<Raster> raster(const Matrix& linear) const;
+    /// The picture under a transform without translation. Its pixels can be read only if it is asked for `inMemory`.
+    std::shared_ptr<Raster> raster(const Matrix& linear, bool inMemory) const;
     bool covers(Point point) const;
 };
 

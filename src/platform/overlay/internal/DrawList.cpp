@@ -65,6 +65,8 @@ void DrawList::present() const {
         SDL_Texture* texture = item.raster->texture.get();
         if (!texture)
             continue;
+        if (!item.raster->keepsPixels)
+            item.raster->texture.dropPixels();
         const auto alpha = static_cast<Uint8>(std::lround(item.state.alpha * 255));
         const bool pixelForPixel = isTranslation(item.state.matrix);
         const bool replaces = pixelForPixel && item.raster->opaque && alpha == 255;

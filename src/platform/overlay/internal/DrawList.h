@@ -15,6 +15,8 @@ struct Raster {
     runtime::internal::GpuTexture texture;
     Rect box;
     bool opaque;
+    /// Otherwise the pixels are dropped once the renderer has its copy.
+    bool keepsPixels = true;
 
     const display::Bitmap& pixels() const { return texture.pixels(); }
 };
@@ -40,6 +42,8 @@ struct DrawItem {
 /// A tree flattened into pictures, bottom first.
 struct DrawList {
     std::vector<DrawItem> items;
+    /// Set before a list is filled that is to be flattened, which needs the pictures' pixels.
+    bool inMemory = false;
 
     /// Draws with the runtime's renderer.
     void present() const;

@@ -6,7 +6,7 @@
 namespace platform::overlay::host {
 namespace {
 
-/// The cache of pictures grows with the screen, up to a limit. The renderer holds a second copy of it.
+/// The cache of pictures grows with the screen, up to a limit.
 constexpr std::size_t cachedScreens = 5;
 constexpr std::size_t mostCachedBytes = 24 << 20;
 

@@ -46,9 +46,11 @@ public:
     /// The pixels, for changing those inside `area`.
     display::Bitmap& edit(const Rect& area);
 
-private:
     bool isUploaded() const;
+    /// Leaves the only copy with the renderer, so that the picture is lost if that is replaced.
+    void dropPixels() { pixels_ = {}; }
 
+private:
     display::Bitmap pixels_;
     Filter filter_;
     SDL_Texture* texture_ = nullptr;
