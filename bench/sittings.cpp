@@ -1,6 +1,7 @@
 #include "sittings.h"
 
 #include "Game.h"
+#include "drive/player/Campaign.h"
 #include "game/core/WK_World.h"
 #include "game/data/WK_Parser.h"
 #include "game/endless/WK_EndlessModeLoseState.h"
@@ -116,7 +117,6 @@ private:
                 slowestCpuTime_ = spent;
                 slowest_ = game_.state();
             }
-            if (getenv("V") && cpuTime() - cpuStart > 30) std::cerr << game_.state() << " " << int(cpuTime() - cpuStart) << " " << int(megabytes("VmRSS:")) << "\n";
         }
         linger();
     }
@@ -131,6 +131,19 @@ private:
     double slowestWallTime_ = 0;
     double slowestCpuTime_ = 0;
 };
+
+/// The automatic player's whole campaign, of which a frame is drawn every two seconds.
+json campaign() {
+    Game game;
+    int frames = 0;
+    const Handle drawing = runtime::onFrame().connect([&] {
+        if (++frames % (2 * runtime::framesPerSecond) == 0)
+            game.application().draw();
+    });
+    std::ostream nowhere(nullptr);
+    drive::Campaign(game, nowhere).playToTheEnd();
+    return {{"endedAt", wallTime()}, {"counters", {{"peak_MB", megabytes("VmHWM:")}}}};
+}
 
 /// The growth is that of the hour after ten minutes in which the caches fill. A frame is drawn each second.
 json menuHour() {
@@ -174,23 +187,29 @@ void measureSitting(benchmark::State& state, std::string_view name) {
     }
 }
 
-void addSitting(const char* name, int times) {
-    benchmark::RegisterBenchmark(name, measureSitting, name)
-        ->UseManualTime()
-        ->Iterations(times)
-        ->Unit(benchmark::kMillisecond);
-}
+struct Sitting {
+    const char* name;
+    int times;
+    json (*play)();
+};
+
+constexpr std::array sittings{Sitting{"StartUp", 10, startUp}, Sitting{"ScreenChange", 1, [] { return Tour().run(); }},
+                              Sitting{"CampaignMemory", 1, campaign}, Sitting{"MenuHour", 1, menuHour}};
 
 } // namespace
 
 void registerSittings() {
-    addSitting("StartUp", 10);
-    addSitting("ScreenChange", 1);
-    addSitting("MenuHour", 1);
+    for (const Sitting& sitting : sittings)
+        benchmark::RegisterBenchmark(sitting.name, measureSitting, sitting.name)
+            ->UseManualTime()
+            ->Iterations(sitting.times)
+            ->Unit(benchmark::kMillisecond);
 }
 
 void playSitting(std::string_view name) {
-    std::cout << (name == "StartUp" ? startUp() : name == "ScreenChange" ? Tour().run() : menuHour()) << '\n';
+    for (const Sitting& sitting : sittings)
+        if (sitting.name == name)
+            std::cout << sitting.play() << '\n';
 }
 
 } // namespace bench

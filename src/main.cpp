@@ -39,7 +39,7 @@ int run(int argc, char** argv) {
     }
     options.size = runtime::parseScreenSize(size);
 
-    platform::assets::mount(embeddedAssets());
+    platform::assets::mountEmbedded(embeddedAssets());
     runtime::Application application(options);
     game::Vorul2Start start;
     application.run();

@@ -32,7 +32,7 @@ std::optional<Point> pointOn(overlay::Node& node) {
 } // namespace
 
 Driver::Driver(const Options& options) : application_(options) {
-    platform::assets::mount(embeddedAssets());
+    platform::assets::mountEmbedded(embeddedAssets());
     game_ = std::make_unique<game::Vorul2Start>();
 }
 

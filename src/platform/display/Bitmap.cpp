@@ -60,7 +60,10 @@ void forEachRow(const Bitmap& source, const Rect& area, Bitmap& target, Point to
 } // namespace
 
 Bitmap::Bitmap(int width, int height, std::uint32_t fill)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {
+    if (fill != 0)
+        std::ranges::fill(pixels_, fill);
+}
 
 Bitmap Bitmap::decode(std::string_view png) {
     const Surface file(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1), SDL_FreeSurface);

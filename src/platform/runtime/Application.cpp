@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/net/internal/requests.h"
+#include "platform/runtime/assets.h"
 #include "platform/runtime/internal/Environment.h"
 #include "platform/runtime/internal/Pointers.h"
 #include "platform/runtime/internal/Window.h"
@@ -14,11 +15,14 @@
 #include <chrono>
 #include <cstdio>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <stdexcept>
 #include <thread>
 
 namespace platform::runtime {
 namespace {
+
+constexpr int framesBetweenReleases = 5 * framesPerSecond;
 
 constexpr Size smallestScreen{240, 160};
 constexpr Size largestScreen{8192, 8192};
@@ -53,6 +57,14 @@ private:
     std::chrono::time_point<Clock, Duration> last_ = std::chrono::time_point_cast<Duration>(Clock::now());
 };
 
+/// Screen-sized pictures come and go with every screen. By default each would get fresh pages from the system, which
+/// takes longer than painting them; in the heap it takes the place of an earlier one.
+void keepPicturesInTheHeap() {
+    constexpr int largestHeapBlock = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, largestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, largestHeapBlock);
+}
+
 void drawTrees() {
     display::stage().draw();
     overlay::host::draw();
@@ -61,6 +73,7 @@ void drawTrees() {
 } // namespace
 
 Application::Application(const Options& options) : pointers_(std::make_unique<internal::Pointers>()) {
+    keepPicturesInTheHeap();
     loadSettings();
     internal::environment() = {.headless = options.headless, .screen = options.size, .date = options.date};
     seedRandom(options.seed);
@@ -117,6 +130,8 @@ void Application::runFrame(std::int64_t elapsed) {
     display::stage().advance(elapsed);
     overlay::host::step();
     onFrame().emit();
+    if (++frameCount_ % framesBetweenReleases == 0)
+        assets::releaseEmbeddedPages();
 }
 
 void Application::deliverInput() {

@@ -64,6 +64,7 @@ private:
     std::unique_ptr<internal::Pointers> pointers_;
     std::vector<input::Event> pending_;
     bool active_ = true;
+    std::int64_t frameCount_ = 0;
 };
 
 /// Reads "1136x640". Throws `std::runtime_error` for other text, and for a screen that the game cannot be fitted to.

@@ -1,10 +1,15 @@
 #include "platform/runtime/assets.h"
 
+#include <cstdint>
 #include <map>
 #include <stdexcept>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace platform::assets {
 namespace {
+
+std::string_view embedded;
 
 std::map<std::string_view, std::string_view>& files() {
     static std::map<std::string_view, std::string_view> files;
@@ -30,6 +35,19 @@ void mount(std::string_view pack) {
         files()[path] = pack.substr(0, size);
         pack = pack.substr(size);
     }
+}
+
+void mountEmbedded(std::string_view pack) {
+    mount(pack);
+    embedded = pack;
+}
+
+void releaseEmbeddedPages() {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t toBoundary = page - reinterpret_cast<std::uintptr_t>(embedded.data()) % page;
+    if (embedded.size() > toBoundary)
+        madvise(const_cast<char*>(embedded.data()) + toBoundary, (embedded.size() - toBoundary) / page * page,
+                MADV_DONTNEED);
 }
 
 std::optional<std::string_view> find(std::string_view path) {

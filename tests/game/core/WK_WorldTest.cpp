@@ -5,6 +5,7 @@
 #include "platform/audio/audio.h"
 #include "platform/display/Image.h"
 #include "platform/runtime/assets.h"
+#include "platform/runtime/inflate.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -176,17 +177,20 @@ TEST_F(World, BattleSoundsHaveABudgetForEachSecond) {
 }
 
 TEST_F(World, ThePreferredAtlasWinsAndTheCacheKeepsItsChoiceForTheLevel) {
+    static const std::string pixel = runtime::deflate("RGBA");
     const auto frame = [](const std::string& name, const std::string& width) {
-        return "<frame name='" + name + "' x='0' y='0' height='1' fullHeight='1' width='" + width + "' fullWidth='" +
-               width + "'/>";
+        return "<frame name='" + name + "' start='0' size='" + std::to_string(pixel.size()) +
+               "' width='1' height='1' fullWidth='" + width + "'/>";
     };
     static std::string pack;
+    assets::appendToPack(pack, "images/allAssets.pixels", pixel);
     assets::appendToPack(pack, "images/allAssets.xml",
                          "<atlas>" + frame("hat1", "1") + frame("car1", "3") + "</atlas>");
+    assets::appendToPack(pack, "images/Char_Christmas.pixels", pixel);
     assets::appendToPack(pack, "images/Char_Christmas.xml", "<atlas>" + frame("hat1", "2") + "</atlas>");
     assets::mount(pack);
     WK_TextureManager::initTexture();
-    const auto widthOf = [](const char* name) { return WK_TextureDataArray::getFirstFrame(name).width(); };
+    const auto widthOf = [](const char* name) { return WK_TextureDataArray::getFirstFrame(name).fullWidth(); };
 
     WK_TextureManager::useTextureNumber = WK_TextureManager::mainAtlas;
     EXPECT_EQ(widthOf("hat"), 1);

@@ -219,6 +219,12 @@ TEST_F(Overlay, APictureThatOnlyTheRendererHoldsIsMadeAgainWhenNeeded) {
     EXPECT_EQ(colourAt(5, 5), 0x0000FFu);
 }
 
+TEST_F(Overlay, OnlyTheVisiblePiecesOfAHugePictureAreMadeAndTheyLeaveNoSeams) {
+    box(stage(), "continent", {-701, -333, 2001, 1501}, 0x00FF00);
+    EXPECT_TRUE(application.screenshot() == platform::display::Bitmap(480, 320, 0xFF00FF00));
+    EXPECT_LT(rasterStatistics().bytes, 4u * 480 * 320 * 4);
+}
+
 TEST_F(Overlay, ANodeThatIsStillTurningShowsWhereItWillRest) {
     Clip& flag = box(stage(), "flag", {200, 100, 60, 20});
     box(flag, "tip", {40, 0, 20, 10}, 0x00FF00);

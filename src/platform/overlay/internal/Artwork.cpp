@@ -2,6 +2,7 @@
 
 #include "platform/overlay/Stage.h"
 #include "platform/overlay/internal/Canvas.h"
+#include "platform/runtime/runtime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@ namespace {
 
 /// Every renderer takes a texture of this size; anything larger is drawn smaller and stretched.
 constexpr double largestSide = 4096;
+constexpr double mostScreensInOnePiece = 1.5;
 constexpr std::uint32_t faintestPressableAlpha = 16;
 
 struct CacheEntry {
@@ -19,7 +21,7 @@ struct CacheEntry {
 };
 
 struct Cache {
-    using Key = std::pair<const Artwork*, std::array<double, 4>>;
+    using Key = std::pair<const Artwork*, std::array<double, 8>>;
     using Entries = std::map<Key, CacheEntry>;
 
     Entries entries;
@@ -41,18 +43,34 @@ Cache& cache() {
     return cache;
 }
 
-std::shared_ptr<Raster> rasterise(const Artwork& artwork, const Matrix& linear) {
-    const Rect box = wholePixels(linear.apply(artwork.extent()));
-    Canvas canvas(static_cast<int>(box.width), static_cast<int>(box.height));
-    cairo_translate(canvas.context(), -box.x, -box.y);
-    transform(canvas.context(), linear);
-    artwork.paint(canvas.context());
-    return std::make_shared<Raster>(canvas.finish(), Point{box.x, box.y});
+std::shared_ptr<Raster> rasterise(const Artwork& artwork, const Matrix& linear, const Rect& box) {
+    const auto paint = [&artwork, linear, box](display::Bitmap blank) {
+        Canvas canvas(std::move(blank));
+        cairo_translate(canvas.context(), -box.x, -box.y);
+        transform(canvas.context(), linear);
+        artwork.paint(canvas.context());
+        return canvas.finish();
+    };
+    const Artwork::Painting painting = artwork.painting();
+    auto raster =
+        std::make_shared<Raster>(Raster::Recipe{paint, painting == Artwork::Painting::laterOnAnyThread}, box);
+    raster->keepsPixels = false;
+    if (painting == Artwork::Painting::atOnce)
+        raster->paint();
+    return raster;
 }
 
-/// A picture that has dropped its pixels can only be drawn, and only by the renderer that it gave them to.
-bool serves(const Raster& raster, bool inMemory) {
-    return raster.pixels().rect().width == raster.box.width || (!inMemory && raster.texture.isUploaded());
+/// A picture much larger than the screen, such as a continent, is cut up so that only what shows need be made.
+std::vector<Rect> piecesOf(const Rect& box) {
+    const auto [width, height] = runtime::screenSize();
+    if (box.width * box.height <= mostScreensInOnePiece * width * height)
+        return {box};
+    const Point size{std::ceil(box.width / std::ceil(box.width / width)), std::ceil(height / 2.0)};
+    std::vector<Rect> pieces;
+    for (double y = box.y; y < box.bottom(); y += size.y)
+        for (double x = box.x; x < box.right(); x += size.x)
+            pieces.push_back(intersection(box, {x, y, size.x, size.y}));
+    return pieces;
 }
 
 /// The next power of the square root of two, or less if the picture would be too large.
@@ -69,15 +87,22 @@ Artwork::~Artwork() {
 }
 
 std::shared_ptr<Raster> Artwork::raster(const Matrix& linear, bool inMemory) const {
-    CacheEntry& entry = cache().entries[{this, {linear.a, linear.b, linear.c, linear.d}}];
-    if (!entry.raster || !serves(*entry.raster, inMemory)) {
+    return raster(linear, wholePixels(linear.apply(extent())), inMemory);
+}
+
+std::shared_ptr<Raster> Artwork::raster(const Matrix& linear, const Rect& box, bool inMemory) const {
+    CacheEntry& entry =
+        cache().entries[{this, {linear.a, linear.b, linear.c, linear.d, box.x, box.y, box.width, box.height}}];
+    if (!entry.raster || !(inMemory ? entry.raster->hasPixels() : entry.raster->canBeDrawn())) {
         cache().statistics.bytes -= entry.raster ? Cache::bytesOf(*entry.raster) : 0;
-        entry.raster = rasterise(*this, linear);
-        entry.raster->keepsPixels = false;
+        entry.raster = rasterise(*this, linear, box);
         cache().statistics.bytes += Cache::bytesOf(*entry.raster);
         ++cache().statistics.picturesMade;
     }
-    entry.raster->keepsPixels |= inMemory;
+    if (inMemory) {
+        entry.raster->paint();
+        entry.raster->keepsPixels = true;
+    }
     entry.lastUse = cache().generation;
     return entry.raster;
 }
@@ -113,7 +138,9 @@ void ArtworkView::collect(const Artwork& artwork, DrawList& list, const DrawStat
         list.items.push_back({artwork.raster(rough, list.inMemory), placed});
     } else {
         placed.matrix = {1, 0, 0, 1, std::round(state.matrix.tx), std::round(state.matrix.ty)};
-        list.items.push_back({artwork.raster(linear, list.inMemory), placed});
+        for (const Rect& piece : piecesOf(wholePixels(linear.apply(extent))))
+            if (placed.matrix.apply(piece).intersects(state.window))
+                list.items.push_back({artwork.raster(linear, piece, list.inMemory), placed});
     }
 }
 
@@ -126,7 +153,10 @@ void trimRasterCache(std::size_t budgetBytes) {
     for (auto entry = pictures.entries.begin(); entry != pictures.entries.end(); ++entry)
         if (entry->second.lastUse != current)
             unused.push_back(entry);
-    std::ranges::sort(unused, {}, [](const auto& entry) { return entry->second.lastUse; });
+    // For the room that they take, small pictures are the slowest to make again.
+    std::ranges::sort(unused, std::greater{}, [current](const auto& entry) {
+        return (current - entry->second.lastUse) * Cache::bytesOf(*entry->second.raster);
+    });
     for (auto entry = unused.begin(); entry != unused.end() && pictures.statistics.bytes > budgetBytes; ++entry)
         pictures.erase(*entry);
 }

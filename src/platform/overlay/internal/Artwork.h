@@ -10,6 +10,9 @@ namespace platform::overlay {
 /// of bounded size, and leave it when the artwork dies.
 class Artwork {
 public:
+    /// When a picture is painted. Only artwork that never dies can wait until the frame is presented.
+    enum class Painting { atOnce, later, laterOnAnyThread };
+
     Artwork() = default;
     Artwork(const Artwork&) = delete;
     Artwork& operator=(const Artwork&) = delete;
@@ -18,9 +21,12 @@ public:
     /// Around everything that `paint` touches.
     virtual Rect extent() const = 0;
     virtual void paint(cairo_t* context) const = 0;
+    virtual Painting painting() const { return Painting::atOnce; }
 
     /// The picture under a transform without translation. Its pixels can be read only if it is asked for `inMemory`.
     std::shared_ptr<Raster> raster(const Matrix& linear, bool inMemory) const;
+    /// The part of it inside `box`, which lies on whole pixels.
+    std::shared_ptr<Raster> raster(const Matrix& linear, const Rect& box, bool inMemory) const;
     bool covers(Point point) const;
 };
 
@@ -35,7 +41,7 @@ private:
     long lastFrame_ = -2;
 };
 
-/// Drops the pictures used longest ago until the cache fits its budget, but none of the current frame.
+/// Drops large and long unused pictures until the cache fits its budget, but none of the current frame.
 void trimRasterCache(std::size_t budgetBytes);
 
 struct RasterStatistics {

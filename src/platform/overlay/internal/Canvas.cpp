@@ -32,7 +32,7 @@ void convertAlpha(display::Bitmap& bitmap, bool premultiply) {
 
 } // namespace
 
-Canvas::Canvas(int width, int height) : pixels_(width, height) {
+Canvas::Canvas(display::Bitmap blank) : pixels_(std::move(blank)) {
     cairo_surface_t* surface = surfaceOver(pixels_);
     context_ = cairo_create(surface);
     cairo_surface_destroy(surface);

@@ -10,7 +10,8 @@ namespace platform::overlay {
 /// A clear picture in memory to draw on with Cairo.
 class Canvas {
 public:
-    Canvas(int width, int height);
+    explicit Canvas(display::Bitmap blank);
+    Canvas(int width, int height) : Canvas(display::Bitmap(width, height)) {}
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
     ~Canvas();

@@ -11,12 +11,6 @@
 namespace platform::overlay {
 namespace {
 
-bool isOpaque(const display::Bitmap& bitmap) {
-    const std::uint32_t* first = bitmap.data();
-    return std::all_of(first, first + static_cast<std::size_t>(bitmap.width()) * bitmap.height(),
-                       [](std::uint32_t pixel) { return pixel >> 24 == 255; });
-}
-
 SDL_Rect toSdl(const Rect& rect) {
     return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
             static_cast<int>(rect.height)};
@@ -54,22 +48,20 @@ void copyTransformed(SDL_Renderer* renderer, SDL_Texture* texture, const DrawIte
 
 } // namespace
 
-Raster::Raster(display::Bitmap pixels, Point topLeft)
-    : texture(std::move(pixels), runtime::internal::Filter::smooth),
-      box{topLeft.x, topLeft.y, texture.pixels().rect().width, texture.pixels().rect().height},
-      opaque(isOpaque(texture.pixels())) {}
-
 void DrawList::present() const {
+    std::vector<Raster*> rasters;
+    for (const DrawItem& item : items)
+        rasters.push_back(item.raster.get());
+    Raster::paintAll(std::move(rasters));
+
     SDL_Renderer* renderer = runtime::internal::renderer();
     for (const DrawItem& item : items) {
-        SDL_Texture* texture = item.raster->texture.get();
+        SDL_Texture* texture = item.raster->upload();
         if (!texture)
             continue;
-        if (!item.raster->keepsPixels)
-            item.raster->texture.dropPixels();
         const auto alpha = static_cast<Uint8>(std::lround(item.state.alpha * 255));
         const bool pixelForPixel = isTranslation(item.state.matrix);
-        const bool replaces = pixelForPixel && item.raster->opaque && alpha == 255;
+        const bool replaces = pixelForPixel && item.raster->isOpaque() && alpha == 255;
         SDL_SetTextureAlphaMod(texture, alpha);
         SDL_SetTextureBlendMode(texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (pixelForPixel)

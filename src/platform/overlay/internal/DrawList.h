@@ -1,25 +1,12 @@
 #pragma once
 
 #include "platform/overlay/Filters.h"
-#include "platform/runtime/internal/graphics.h"
+#include "platform/overlay/internal/Raster.h"
 
 #include <memory>
 #include <vector>
 
 namespace platform::overlay {
-
-/// Finished pixels, and where their top left corner lies from the origin of what they show.
-struct Raster {
-    Raster(display::Bitmap pixels, Point topLeft);
-
-    runtime::internal::GpuTexture texture;
-    Rect box;
-    bool opaque;
-    /// Otherwise the pixels are dropped once the renderer has its copy.
-    bool keepsPixels = true;
-
-    const display::Bitmap& pixels() const { return texture.pixels(); }
-};
 
 /// What a node inherits from its ancestors while the tree is drawn.
 struct DrawState {

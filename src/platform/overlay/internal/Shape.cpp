@@ -16,6 +16,11 @@ public:
 
     Rect extent() const override { return extent_; }
 
+    /// Each thread that sets text would load the fonts for itself.
+    Painting painting() const override {
+        return bytes_.find("<text") == std::string_view::npos ? Painting::laterOnAnyThread : Painting::later;
+    }
+
     void paint(cairo_t* context) const override {
         if (!pixelArt_) {
             paintSvg(context, bytes_, extent_);

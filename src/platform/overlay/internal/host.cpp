@@ -7,7 +7,7 @@ namespace platform::overlay::host {
 namespace {
 
 /// The cache of pictures grows with the screen, up to a limit.
-constexpr std::size_t cachedScreens = 5;
+constexpr std::size_t cachedScreens = 4;
 constexpr std::size_t mostCachedBytes = 24 << 20;
 
 } // namespace
@@ -47,8 +47,9 @@ void draw() {
     const auto [width, height] = runtime::screenSize();
     DrawList list;
     stage().collect(list, {.window = {0, 0, static_cast<double>(width), static_cast<double>(height)}});
-    list.present();
+    // Before the new pictures are painted, so that they can take the place of the old.
     trimRasterCache(std::min(cachedScreens * width * height * sizeof(std::uint32_t), mostCachedBytes));
+    list.present();
 }
 
 } // namespace platform::overlay::host

@@ -6,8 +6,11 @@
 #include "platform/runtime/internal/graphics.h"
 
 #include <SDL.h>
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace platform::runtime::internal {
 namespace {
@@ -19,6 +22,17 @@ bool hasDisplay() {
         return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+}
+
+/// Without a graphics card OpenGL is emulated, at twice the game's own memory, so SDL's software renderer does
+/// better. Only on X11 can it show its picture without OpenGL.
+void avoidEmulatedOpenGl() {
+    constexpr std::array cards{"/dev/dri", "/dev/nvidiactl", "/dev/dxg", "/dev/mali0"};
+    if (std::ranges::any_of(cards, [](const char* device) { return access(device, F_OK) == 0; }) ||
+        std::string_view(SDL_GetCurrentVideoDriver()) != "x11")
+        return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 Size desktopSize(Size fallback) {
@@ -83,6 +97,7 @@ Window::Window(const Application::Options& options) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (!hasDisplay())
         throw std::runtime_error("no display to open a window on: neither X11 nor Wayland answers");
+    avoidEmulatedOpenGl();
 
     const Size size = options.fullscreen ? desktopSize(options.size) : options.size;
     environment().screen = size;

@@ -1,0 +1,78 @@
+#include "platform/overlay/internal/Raster.h"
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+
+namespace platform::overlay {
+namespace {
+
+constexpr std::size_t mostThreads = 4;
+
+} // namespace
+
+Raster::Raster(display::Bitmap pixels, Point topLeft)
+    : box{topLeft.x, topLeft.y, pixels.rect().width, pixels.rect().height} {
+    setPixels(std::move(pixels));
+}
+
+void Raster::setPixels(display::Bitmap pixels) {
+    const std::uint32_t* first = pixels.data();
+    opaque_ = std::all_of(first, first + static_cast<std::size_t>(pixels.width()) * pixels.height(),
+                          [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+    texture_.emplace(std::move(pixels), runtime::internal::Filter::smooth);
+}
+
+display::Bitmap Raster::blank() const {
+    return {static_cast<int>(box.width), static_cast<int>(box.height)};
+}
+
+void Raster::paintOn(display::Bitmap blank) {
+    setPixels(recipe_.paint(std::move(blank)));
+    recipe_ = {};
+}
+
+void Raster::paint() {
+    if (recipe_.paint)
+        paintOn(blank());
+}
+
+void Raster::paintAll(std::vector<Raster*> rasters) {
+    std::erase_if(rasters, [](const Raster* raster) { return !raster->recipe_.paint; });
+    // The largest go first, so that no thread starts on one when the others are done.
+    std::ranges::sort(rasters, std::greater{},
+                      [](Raster* raster) { return std::pair(raster->box.width * raster->box.height, raster); });
+    rasters.erase(std::unique(rasters.begin(), rasters.end()), rasters.end());
+
+    // The blanks are made here because each thread has a heap of its own, and only this one's is used again.
+    std::vector<std::pair<Raster*, display::Bitmap>> shared;
+    std::vector<Raster*> own;
+    for (Raster* raster : rasters) {
+        if (raster->recipe_.onAnyThread)
+            shared.emplace_back(raster, raster->blank());
+        else
+            own.push_back(raster);
+    }
+    std::atomic<std::size_t> next = 0;
+    const auto paintShared = [&] {
+        for (std::size_t index = next++; index < shared.size(); index = next++)
+            shared[index].first->paintOn(std::move(shared[index].second));
+    };
+
+    std::vector<std::future<void>> others;
+    while (others.size() + 1 < std::min(shared.size(), mostThreads))
+        others.push_back(std::async(std::launch::async, paintShared));
+    std::ranges::for_each(own, &Raster::paint);
+    paintShared();
+    for (auto& other : others)
+        other.get();
+}
+
+SDL_Texture* Raster::upload() {
+    SDL_Texture* texture = texture_->get();
+    if (texture && !keepsPixels)
+        texture_->dropPixels();
+    return texture;
+}
+
+} // namespace platform::overlay
