@@ -24,7 +24,7 @@ bool hasDisplay() {
     return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
 }
 
-/// Without a graphics card OpenGL is emulated, at twice the game's own memory, so SDL's software renderer does
+/// Without a graphics card OpenGL is emulated, at a great cost in memory, so SDL's software renderer does
 /// better. Only on X11 can it show its picture without OpenGL.
 void avoidEmulatedOpenGl() {
     constexpr std::array cards{"/dev/dri", "/dev/nvidiactl", "/dev/dxg", "/dev/mali0"};
