@@ -69,22 +69,24 @@ TEST(BattleWindow, MouseAndKeyboardPlayACity) {
         {"open the level", [] { xdotool("windowfocus --sync"); }, [] { return shows("BlindWarning"); }},
         {"dismiss the blind", [] { click("BlindWarning"); },
          [] { return !shows("BlindWarning") && WK_World::delayTouchCounter <= 0; }},
-        {"release the virus", [] { xdotool("mousemove --window %1 568 380 click 1"); },
-         [] { return world().playerStatus->usedSpells.get("Virus") == 1; }},
-        {"zoom with the wheel", [] { xdotool("click --repeat 3 --delay 1 4"); },
+        {"get a new renderer", [&] { driver.application().post(runtime::input::RendererLost{}); },
+         [&] { return restored; }},
+        {"pause", [] { click("ScreenTLMenu/pause"); }, [] { return world().gamePaused; }},
+        {"resume", [] { click("ScreenTLMenu/resume"); }, [] { return !world().gamePaused; }},
+        {"double the speed", [] { click("ScreenTLMenu/fastForward"); }, [] { return world().timeMultiplier == 2; }},
+        {"zoom with the wheel", [] { xdotool("mousemove --window %1 568 380 click --repeat 3 --delay 1 4"); },
          [] { return WK_World::levelScale > WK_World::fullScreenScale * 1.3; }},
         {"pan with the right button",
          [&] {
              cameraX = world().layerInGame->x;
              xdotool("mousemove --window %1 568 380 mousedown 3 mousemove_relative 40 0 mouseup 3");
          },
-         [&] { return std::abs(world().layerInGame->x - (cameraX + 40)) < 1; }},
-        {"get a new renderer", [&] { driver.application().post(runtime::input::RendererLost{}); },
-         [&] { return restored; }},
-        {"pause", [] { click("ScreenTLMenu/pause"); }, [] { return world().gamePaused; }},
-        {"resume", [] { click("ScreenTLMenu/resume"); }, [] { return !world().gamePaused; }},
-        {"double the speed", [] { click("ScreenTLMenu/fastForward"); }, [] { return world().timeMultiplier == 2; }},
-        {"ask to quit with Escape", [] { xdotool("windowfocus key --window 0 Escape"); }, [] { return shows("WarningSmall"); }},
+         [&] { return std::abs(world().layerInGame->x - (cameraX + 40)) < 1 && WK_World::delayTouchCounter <= 0; }},
+        // Late, since a virus that misses ends the level within seconds, however few frames the machine manages.
+        {"release the virus", [] { xdotool("click 1"); },
+         [] { return world().playerStatus->usedSpells.get("Virus") == 1; }},
+        {"ask to quit with Escape", [] { xdotool("windowfocus key --window 0 Escape"); },
+         [] { return shows("WarningSmall"); }},
     };
     EXPECT_EQ(play(driver.application(), steps), "");
     manager.changeGameStateInstant(std::make_shared<WK_GameState>());
