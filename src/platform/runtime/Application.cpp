@@ -65,6 +65,12 @@ void keepPicturesInTheHeap() {
     mallopt(M_TRIM_THRESHOLD, largestHeapBlock);
 }
 
+/// Without this, the gaps that pictures of many sizes leave in the heap add up over a campaign.
+void releaseIdleMemory() {
+    malloc_trim(0);
+    assets::releaseEmbeddedPages();
+}
+
 void drawTrees() {
     display::stage().draw();
     overlay::host::draw();
@@ -131,7 +137,7 @@ void Application::runFrame(std::int64_t elapsed) {
     overlay::host::step();
     onFrame().emit();
     if (++frameCount_ % framesBetweenReleases == 0)
-        assets::releaseEmbeddedPages();
+        releaseIdleMemory();
 }
 
 void Application::deliverInput() {
