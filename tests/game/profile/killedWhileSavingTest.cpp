@@ -27,14 +27,18 @@ protected:
         profile().saveGame();
     }
 
-    /// Lets a copy of the game save without a pause, and kills it after `lifetime`.
+    /// Lets a copy of the game save without a pause, and kills it `lifetime` after its first save.
     void saveUntilKilled(Clock::duration lifetime) {
+        const int before = finished_;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         while (child == 0) {
             save(finished_ + 1);
             ++finished_;
         }
+        while (finished_ == before && waitpid(child, nullptr, WNOHANG) == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_NE(finished_, before) << "it died by itself";
         std::this_thread::sleep_for(lifetime);
         kill(child, SIGKILL);
         int status = 0;
@@ -59,7 +63,7 @@ TEST_F(KilledWhileSaving, EverySlotHoldsItsLastSave) {
     const auto timeForThreeSaves = Clock::now() - start;
 
     std::mt19937 random(1);
-    std::uniform_int_distribution<Clock::rep> lifetimes(0, timeForThreeSaves.count());
+    std::uniform_int_distribution<Clock::rep> lifetimes(0, timeForThreeSaves.count() / 2);
     for (int round = 1; round <= kills; ++round) {
         ASSERT_NO_FATAL_FAILURE(saveUntilKilled(Clock::duration(lifetimes(random))));
         for (int number = finished_ - 2; number <= finished_; ++number) {
