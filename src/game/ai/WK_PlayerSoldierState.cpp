@@ -4,8 +4,7 @@
 #include "game/core/WK_World.h"
 #include "game/level/WK_Building.h"
 #include "game/units/WK_Character.h"
-
-#include <ranges>
+#include "platform/Reversed.h"
 
 namespace game {
 namespace {
@@ -90,7 +89,7 @@ void WK_PlayerSoldierState::searchTarget() {
 /// A building anywhere on the level wins when it is nearer than the last target was, even one long dead.
 void WK_PlayerSoldierState::searchBuilding(const std::vector<std::shared_ptr<WK_Building>>& list) {
     const bool seesEverywhere = WK_World::automatic || char_.autoMove;
-    for (const auto& building : list | std::views::reverse) {
+    for (const auto& building : platform::Reversed(list)) {
         if (building->locked || !building->destroyable)
             continue;
         const double distance = WK_Math::distance(char_.position, building->position);

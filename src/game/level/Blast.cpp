@@ -5,8 +5,7 @@
 #include "game/data/WK_CharXML.h"
 #include "game/level/WK_Bullet.h"
 #include "game/units/WK_Character.h"
-
-#include <ranges>
+#include "platform/Reversed.h"
 
 namespace game {
 
@@ -32,7 +31,7 @@ void Blast::hitUnitsInArea() const {
     if (area_ <= 0)
         return;
     for (const Side side : WK_Bullet::sidesHitBy(side_))
-        for (const auto& unit : world().unitList(side) | std::views::reverse)
+        for (const auto& unit : platform::Reversed(world().unitList(side)))
             if (unit->health > 0 && WK_Math::distance(position_, unit->position) <= area_ + unit->size)
                 hurt(*unit);
 }

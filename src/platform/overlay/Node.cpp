@@ -1,9 +1,8 @@
 #include "platform/overlay/Node.h"
 
+#include "platform/Reversed.h"
 #include "platform/overlay/Stage.h"
 #include "platform/overlay/internal/DrawList.h"
-
-#include <ranges>
 
 namespace platform::overlay {
 namespace {
@@ -37,7 +36,7 @@ Node* Node::targetAt(Point point) {
 
 Node* Node::targetAmongChildren(Point point) {
     bool onLabel = false;
-    for (const auto& child : children() | std::views::reverse) {
+    for (const auto& child : Reversed(children())) {
         Node* target = child->targetAt(point);
         if (!target)
             continue;

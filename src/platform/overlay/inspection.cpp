@@ -1,9 +1,8 @@
 #include "platform/overlay/inspection.h"
 
+#include "platform/Reversed.h"
 #include "platform/overlay/Stage.h"
 #include "platform/overlay/internal/DrawList.h"
-
-#include <ranges>
 
 namespace platform::overlay {
 namespace {
@@ -33,7 +32,7 @@ Node* findInstance(std::string_view path) {
     const std::vector<Instance> instances = visibleInstances();
     const std::string ending = '/' + std::string(path);
     Node* endingMatch = nullptr;
-    for (const Instance& instance : instances | std::views::reverse) {
+    for (const Instance& instance : Reversed(instances)) {
         if (instance.path == path)
             return instance.node;
         if (!endingMatch && instance.path.ends_with(ending))

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <future>
-#include <ranges>
 
 namespace assetc {
 namespace {

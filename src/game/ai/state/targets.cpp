@@ -6,11 +6,11 @@
 #include "game/level/TileMap.h"
 #include "game/level/WK_Building.h"
 #include "game/units/WK_Character.h"
+#include "platform/Reversed.h"
 #include "platform/runtime/runtime.h"
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 namespace game {
 namespace {
@@ -61,7 +61,7 @@ void WK_State::searchEnemy(Side side, Life life) {
     if (char_.areaNum < 0)
         return;
     double best = infinity;
-    for (const auto* candidate : getArrayTargeted(side, life) | std::views::reverse) {
+    for (const auto* candidate : platform::Reversed(getArrayTargeted(side, life))) {
         const WK_Character& other = **candidate;
         if (!map().isGoodGround(other.currentTile))
             continue;
@@ -84,7 +84,7 @@ void WK_State::searchEnemyToHeal(Side side) {
     if (char_.areaNum < 0)
         return;
     double best = infinity;
-    for (const auto* candidate : getArrayTargeted(side, Life::living) | std::views::reverse) {
+    for (const auto* candidate : platform::Reversed(getArrayTargeted(side, Life::living))) {
         const WK_Character& other = **candidate;
         if (other.health <= 0 || other.health >= other.initialHealth || !map().isGoodGround(other.currentTile))
             continue;
@@ -103,7 +103,7 @@ void WK_State::searchEnemyToHeal(Side side) {
 
 void WK_State::searchFurthestEnemy() {
     double best = 1;
-    for (const auto& candidate : world().unitListPlayer | std::views::reverse) {
+    for (const auto& candidate : platform::Reversed(world().unitListPlayer)) {
         const double distance = WK_Math::distance(char_.position, candidate->position);
         if (distance > best && map().isGoodGround(candidate->currentTile)) {
             best = distance;

@@ -6,9 +6,9 @@
 #include "game/level/WK_Bullet.h"
 #include "game/level/WK_Tower.h"
 #include "game/units/WK_Character.h"
+#include "platform/Reversed.h"
 
 #include <limits>
-#include <ranges>
 
 namespace game {
 
@@ -17,7 +17,7 @@ TowerState::TowerState(WK_Tower& owner) : WK_BuildingState(owner), tower_(owner)
 void TowerState::searchEnemy() {
     double best = std::numeric_limits<double>::infinity();
     for (const Side side : WK_Bullet::sidesHitBy(tower_.ownedBy)) {
-        for (const auto& unit : world().unitList(side) | std::views::reverse) {
+        for (const auto& unit : platform::Reversed(world().unitList(side))) {
             const double distance = WK_Math::distance(tower_.position, unit->position);
             if (distance <= tower_.attackRange && distance < best && !roadIsBlocked(*unit)) {
                 best = distance;

@@ -6,10 +6,10 @@
 #include "game/data/WK_BulletXML.h"
 #include "game/level/TileMap.h"
 #include "game/units/WK_Character.h"
+#include "platform/Reversed.h"
 #include "platform/display/Node.h"
 
 #include <limits>
-#include <ranges>
 
 namespace game {
 namespace {
@@ -123,7 +123,7 @@ void WK_Bullet::findNewTarget() {
         return;
     double best = std::numeric_limits<double>::infinity();
     for (const Side side : sidesHitBy(ownedBy)) {
-        for (const auto& unit : world().unitList(side) | std::views::reverse) {
+        for (const auto& unit : platform::Reversed(world().unitList(side))) {
             const double distance = WK_Math::distance(position, unit->position);
             if (distance <= xml->chainRange && distance < best) {
                 best = distance;

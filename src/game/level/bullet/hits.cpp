@@ -7,9 +7,8 @@
 #include "game/level/Blast.h"
 #include "game/level/WK_Building.h"
 #include "game/units/WK_Character.h"
+#include "platform/Reversed.h"
 #include "platform/display/Strip.h"
-
-#include <ranges>
 
 namespace game {
 namespace {
@@ -56,7 +55,7 @@ void WK_Bullet::hitTarget() {
 void WK_Bullet::hitUnits(Side side) {
     if (!hasHitsLeft())
         return;
-    for (const auto& unit : world().unitList(side) | std::views::reverse) {
+    for (const auto& unit : platform::Reversed(world().unitList(side))) {
         if (unit->health <= 0 || !reaches(*unit))
             continue;
         hit(*unit);
@@ -72,7 +71,7 @@ void WK_Bullet::hitUnits(Side side) {
 void WK_Bullet::hitBuildings(Side side, bool opposing) {
     if (!hasHitsLeft())
         return;
-    for (const auto& building : world().buildingList(side) | std::views::reverse) {
+    for (const auto& building : platform::Reversed(world().buildingList(side))) {
         if (!building->destroyable || building->health <= 0 || !reaches(*building))
             continue;
         hit(*building);

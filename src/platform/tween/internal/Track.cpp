@@ -1,8 +1,9 @@
 #include "platform/tween/internal/Track.h"
 
+#include "platform/Reversed.h"
+
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace platform::tween::internal {
 namespace {
@@ -71,7 +72,7 @@ std::vector<Callback> Track::seek(Ticks time) {
     const Ticks from = std::exchange(playhead_, time);
     std::vector<Callback> completed;
     if (time < from) {
-        for (Step& step : steps_ | std::views::reverse)
+        for (Step& step : Reversed(steps_))
             if (step.start < from && step.end > time)
                 step.show(time);
     } else if (time > from) {
