@@ -3,6 +3,8 @@
 #include "game/achievements/Goal.h"
 #include "game/core/WK_PopUp.h"
 #include "game/core/WK_World.h"
+#include "game/core/lists.h"
+#include "game/core/lowerCase.h"
 #include "game/data/WK_CharacterRace.h"
 #include "game/data/WK_Parser.h"
 #include "game/level/WK_Building.h"
@@ -30,7 +32,7 @@ void announce(std::string text, std::string_view iconClass = {}) {
 
 void pushToCostumeArray(const std::string& costume) {
     auto& held = profile().unlockedCostume;
-    if (costume.empty() || std::ranges::find(held, costume) != held.end())
+    if (costume.empty() || contains(held, costume))
         return;
     held.push_back(costume);
     announce(costume + " Unlocked", "Achievement_Costume");
@@ -47,16 +49,11 @@ void grant(WK_AchievementXML& record, std::string banner) {
     pay(record.price);
 }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b,
-                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 /// The counts under `name` in any letter case, or all of them when it is empty.
 int sumFor(const NameCounts& table, std::string_view name) {
     int sum = 0;
     for (const auto& [key, count] : table)
-        if (name.empty() || sameIgnoringCase(key, name))
+        if (name.empty() || lowerCase(key) == lowerCase(name))
             sum += count;
     return sum;
 }

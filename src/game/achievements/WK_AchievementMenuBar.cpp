@@ -84,10 +84,7 @@ void WK_AchievementMenuBar::initListeners() {
     listeners += clip2->node("menuCM/nextButton").onPress.connect([this](auto&) { turnPage(1); });
     listeners += clip2->node("menuCM/prevButton").onPress.connect([this](auto&) { turnPage(-1); });
     listeners += clip2->node("backButton").onPress.connect([this](auto&) { close(); });
-    listeners += onHidden.connect([] {
-        if (const auto worldMap = WK_WorldMapState::current())
-            worldMap->screenMapMenu->visible = true;
-    });
+    listeners += onHidden.connect(WK_WorldMapState::restoreMenu);
     for (const Row& row : achievementArray_) {
         listeners += row.clip->onPress.connect([record = row.record](auto&) { explain(*record); });
         listeners += row.clip->onLeave.connect([](auto&) { world().toolTip->hide(); });

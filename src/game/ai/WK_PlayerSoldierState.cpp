@@ -2,6 +2,7 @@
 
 #include "game/core/WK_Math.h"
 #include "game/core/WK_World.h"
+#include "game/core/counters.h"
 #include "game/level/WK_Building.h"
 #include "game/units/WK_Character.h"
 #include "platform/Reversed.h"
@@ -39,10 +40,8 @@ void WK_PlayerSoldierState::update(int elapsedTime) {
 }
 
 void WK_PlayerSoldierState::clearTargetEvery(int period, int elapsedTime) {
-    timeCounter += elapsedTime;
-    if (timeCounter < period)
+    if (!hasWaited(timeCounter, period, elapsedTime))
         return;
-    timeCounter = 0;
     char_.clearTargets();
     if (char_.isSquadLeader)
         strollOrIdle();

@@ -49,4 +49,14 @@ protected:
     Handles listeners;
 };
 
+/// The panel in `slot`, which is made and set up when it is first asked for.
+template <class Panel, class... Args>
+Panel& madeOnce(std::shared_ptr<Panel>& slot, Args&... args) {
+    if (!slot) {
+        slot = std::make_shared<Panel>(args...);
+        slot->init();
+    }
+    return *slot;
+}
+
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/core/WK_NativeOverlay.h"
 #include "game/core/WK_World.h"
+#include "game/core/counters.h"
 #include "platform/overlay/Clip.h"
 #include "platform/runtime/runtime.h"
 
@@ -46,13 +47,8 @@ void WK_PopUp::update() {
     const int now = runtime::milliseconds();
     const int elapsed = now - std::exchange(oldTime_, now);
     slide();
-    if (phase_ == Phase::staying) {
-        showCounter_ += elapsed;
-        if (showCounter_ >= showDelay) {
-            showCounter_ = 0;
-            phase_ = Phase::slidingOut;
-        }
-    }
+    if (phase_ == Phase::staying && hasWaited(showCounter_, showDelay, elapsed))
+        phase_ = Phase::slidingOut;
     if (phase_ == Phase::idle && !queue_.empty())
         showNext();
 }

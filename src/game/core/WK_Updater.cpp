@@ -7,6 +7,7 @@
 #include "game/core/WK_TextureManager.h"
 #include "game/core/WK_World.h"
 #include "game/core/chance.h"
+#include "game/core/counters.h"
 #include "game/core/lists.h"
 #include "game/effects/WK_Blood.h"
 #include "game/effects/WK_CoinMagnet.h"
@@ -155,10 +156,8 @@ void WK_Updater::update(int elapsedTime) {
 }
 
 void WK_Updater::updateSoundBudgets(int elapsedTime) {
-    soundDelayCounter_ += elapsedTime;
-    if (soundDelayCounter_ < soundDelay)
+    if (!hasWaited(soundDelayCounter_, soundDelay, elapsedTime))
         return;
-    soundDelayCounter_ = 0;
     world().resetSoundCounters();
 }
 

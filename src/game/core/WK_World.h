@@ -97,12 +97,15 @@ public:
     static constexpr std::string_view gameVersion = "v 1.6.4";
     static constexpr int designWidth = 480;
     static constexpr int designHeight = 320;
+    /// Room for the command bar, in the design space: a short map is centred above the first, and a tall one may be
+    /// raised by the second.
+    static constexpr double barHeight = 60;
+    static constexpr double barMargin = 62;
     /// What every writer of `delayTouchCounter` sets it to, in ms.
     static constexpr int touchGuard = 500;
 
-    /// Chooses the wide variants of levels and clips, and the shift of some screens in that layout.
+    /// Chooses the wide variants of levels and clips.
     static inline bool iPhone5 = false;
-    static inline double iPhone5XOffset = 0;
     /// The player's units act on their own also beyond their line of sight.
     static inline bool automatic = true;
 
@@ -131,6 +134,8 @@ public:
     static inline std::string savedIndex;
     static inline Difficulty difficulty = Difficulty::medium;
     static inline std::vector<DifficultyRow> difficulties;
+    /// The row of `difficulty`; null if the table has none.
+    static const DifficultyRow* difficultyRow();
 
     /// The screen that owns, or last owned, the live level.
     static inline StateRef currentInGame;
@@ -209,6 +214,8 @@ public:
     IntPoint screenToMap(Point point, bool rounded = false) const;
     /// The centre of a tile in level pixels.
     Point mapToScreen(IntPoint tile) const;
+    /// The top-left corner of a tile in level pixels.
+    Point tileCorner(IntPoint tile) const;
     /// Stamps the image into the level's background picture for good; nothing happens without a level.
     void drawToBackground(const display::Image& image) const;
 

@@ -18,4 +18,16 @@ int randomIndex(std::size_t count, double factor) {
     return toInt(randomBelow(static_cast<double>(count), factor));
 }
 
+int wholeNumberBelow(int count) {
+    return toInt(randomReal() * count);
+}
+
+double scatter(double reach) {
+    return (randomReal() * 2 - 1) * reach;
+}
+
+double eitherWay(double value) {
+    return randomIndex(2, 100) == 0 ? -value : value;
+}
+
 } // namespace game

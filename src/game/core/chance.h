@@ -14,4 +14,13 @@ double randomBelow(double range, double factor);
 /// divide `factor`. A count of 0 gives 0, so callers test for an empty list first.
 int randomIndex(std::size_t count, double factor);
 
+/// A whole number below `count`, all equally likely.
+int wholeNumberBelow(int count);
+
+/// A real from -`reach` up to `reach`.
+double scatter(double reach);
+
+/// `value` or its negative, with even chances.
+double eitherWay(double value);
+
 } // namespace game

@@ -15,6 +15,11 @@ void walkBackwards(const std::vector<std::shared_ptr<Entry>>& list, Visit visit)
             visit(*std::shared_ptr(list[position]));
 }
 
+template <class List, class Value>
+bool contains(const List& list, const Value& value) {
+    return std::ranges::find(list, value) != std::ranges::end(list);
+}
+
 /// Takes an object out of a list; this frees it if the list was its last owner.
 template <class Entry>
 void removeFrom(std::vector<std::shared_ptr<Entry>>& list, const std::type_identity_t<Entry>* object) {

@@ -57,4 +57,9 @@ private:
 using ArrayList = EntryList<ArrayEntry>;
 using ChallengeList = EntryList<Challenge>;
 
+/// In a list with a row for each level from 1 on, the level nearest to `level` that has one. The list is not empty.
+inline int nearestLevel(const ArrayList& levels, int level) {
+    return std::clamp(level, 1, static_cast<int>(levels.size()));
+}
+
 } // namespace game

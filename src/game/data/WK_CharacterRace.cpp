@@ -1,5 +1,7 @@
 #include "game/data/WK_CharacterRace.h"
 
+#include "game/core/lowerCase.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -31,14 +33,13 @@ std::string WK_CharacterRace::IntParser(int race) {
 }
 
 int WK_CharacterRace::StringParser(std::string_view race) {
-    std::string lowerCase(race);
-    std::ranges::transform(lowerCase, lowerCase.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    if (lowerCase == "neutral")
+    const std::string lowered = lowerCase(race);
+    if (lowered == "neutral")
         return NEUTRAL;
     for (const auto& [name, id] : races)
-        if (name == lowerCase)
+        if (name == lowered)
             return id;
-    return lowerCase == "all" ? ALL : CRITTER;
+    return lowered == "all" ? ALL : CRITTER;
 }
 
 void WK_CharacterRace::assignId(std::string_view race, int id) {

@@ -1,5 +1,8 @@
 #include "game/data/WK_SpellXML.h"
 
+#include "game/core/chance.h"
+#include "platform/display/Node.h"
+
 namespace game {
 
 std::shared_ptr<WK_SpellXML> WK_SpellXML::clone() const {
@@ -14,6 +17,11 @@ std::shared_ptr<WK_SpellXML> WK_SpellXML::clone() const {
     cast->initialPos.reset();
     cast->affectedPeople.clear();
     return cast;
+}
+
+Point WK_SpellXML::pointNearLure() const {
+    constexpr double spread = 10;
+    return {usingClip->x + scatter(spread), usingClip->y + scatter(spread)};
 }
 
 } // namespace game

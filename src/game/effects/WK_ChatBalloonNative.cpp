@@ -2,6 +2,7 @@
 
 #include "game/core/WK_World.h"
 #include "game/core/chance.h"
+#include "game/core/counters.h"
 #include "game/data/WK_Parser.h"
 #include "platform/audio/audio.h"
 #include "platform/overlay/Clip.h"
@@ -87,10 +88,8 @@ void WK_ChatBalloonNative::update(int elapsedTime) {
     }
     if (readyToShow_)
         return;
-    delayCounter += elapsedTime;
-    if (delayCounter < delay)
+    if (!hasWaited(delayCounter, delay, elapsedTime))
         return;
-    delayCounter = 0;
     if (clip->visible) {
         mainWaitDue_ = true;
         hide();

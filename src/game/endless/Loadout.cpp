@@ -1,6 +1,7 @@
 #include "game/endless/Loadout.h"
 
 #include "game/core/WK_World.h"
+#include "game/core/lists.h"
 #include "game/data/WK_CharacterRace.h"
 #include "game/profile/WK_Status.h"
 
@@ -52,7 +53,7 @@ int& Loadout::stockOf(const std::string& name) const {
 }
 
 bool Loadout::holds(const std::string& name) const {
-    return std::ranges::find(names(), name) != names().end();
+    return contains(names(), name);
 }
 
 } // namespace game

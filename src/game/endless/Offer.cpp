@@ -1,6 +1,7 @@
 #include "game/endless/Offer.h"
 
 #include "game/core/WK_World.h"
+#include "game/core/lists.h"
 #include "game/core/numbers.h"
 #include "game/data/WK_SpellXML.h"
 #include "game/data/WK_SquadXML.h"
@@ -89,7 +90,11 @@ std::string upgradeIcon(const Upgrade& upgrade) {
 } // namespace
 
 std::vector<Offer> Offer::fixedOffers() {
-    return {{UpgradeKind::lifeSpan}, {UpgradeKind::speed}, {UpgradeKind::dmgResist}, {UpgradeKind::attack}, {UpgradeKind::chance}};
+    return {{UpgradeKind::lifeSpan},
+            {UpgradeKind::speed},
+            {UpgradeKind::dmgResist},
+            {UpgradeKind::attack},
+            {UpgradeKind::chance}};
 }
 
 std::vector<Offer> Offer::drawRandomOffers(const std::function<double()>& random) {
@@ -102,7 +107,7 @@ std::vector<Offer> Offer::drawRandomOffers(const std::function<double()>& random
     std::vector<Offer> drawn;
     while (drawn.size() < randomOfferCount) {
         const Offer* offer = tickets[roundToInt(random() * static_cast<double>(tickets.size() - 1))];
-        if (offer->soldOut() || std::ranges::find(placed, offer) != placed.end())
+        if (offer->soldOut() || contains(placed, offer))
             continue;
         placed.push_back(offer);
         drawn.push_back(*offer);

@@ -40,14 +40,17 @@ void WK_EndlessModeLoseState::destroy() {
 
 void WK_EndlessModeLoseState::initClip() {
     showScreen("ScreenGameOver", *WK_NativeOverlay::layerFrontMenu);
-    clip2->text("message1").setText(fmt::format("Human has killed all zombies on wave {}.\nWanna try again?\n(Cost : {})", lostWave_, retryCost()));
+    clip2->text("message1")
+        .setText(fmt::format("Human has killed all zombies on wave {}.\nWanna try again?\n(Cost : {})", lostWave_,
+                             retryCost()));
     showGold();
 }
 
 void WK_EndlessModeLoseState::initListeners() {
     overlay::Node& submitButton = clip2->node("submitButton");
     sender_.emplace(ScoreSender::Board::endless, submitButton);
-    listeners += submitButton.onPress.connect([this](auto&) { sender_->sendScore(world().playerStatus->name, lostWave_ - 1); });
+    listeners +=
+        submitButton.onPress.connect([this](auto&) { sender_->sendScore(world().playerStatus->name, lostWave_ - 1); });
     listeners += clip2->node("scoreButton").onPress.connect([this](auto&) { sender_->showLeaderboard(); });
     listeners += clip2->node("achieveButton").onPress.connect([this](auto&) { showAchievements(); });
     listeners += clip2->node("retry").onPress.connect([this](auto&) { retry(); });
@@ -82,20 +85,12 @@ void WK_EndlessModeLoseState::retry() const {
 }
 
 void WK_EndlessModeLoseState::quit() const {
-    WK_Status& status = *world().playerStatus;
-    status.saveGameGold(status.gold, lostWave_);
-    WK_World::endlessLevel = 1;
-    status.resetEndless();
-    changeTo<WK_MainMenuState>();
+    WK_InGameEndlessState::giveUp(lostWave_);
 }
 
 void WK_EndlessModeLoseState::showAchievements() {
     world().playClickSound();
-    if (!achievementBar_) {
-        achievementBar_ = std::make_shared<WK_AchievementMenuBar>();
-        achievementBar_->init();
-    }
-    achievementBar_->show();
+    madeOnce(achievementBar_).show();
 }
 
 } // namespace game

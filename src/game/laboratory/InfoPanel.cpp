@@ -6,6 +6,7 @@
 #include "game/laboratory/Upgrade.h"
 #include "game/units/WK_CharacterDisplay.h"
 #include "game/units/WK_Squad.h"
+#include "platform/Reversed.h"
 
 namespace game {
 namespace {
@@ -128,8 +129,8 @@ void InfoPanel::showSquadDisplay(const std::shared_ptr<WK_SquadXML>& squad) {
         placeAlone(*figures.front());
     else
         placeInFormation(figures);
-    for (auto figure = figures.rbegin(); figure != figures.rend(); ++figure)
-        displaySprite_->addChild((*figure)->layerDisplay);
+    for (const auto& figure : platform::Reversed(figures))
+        displaySprite_->addChild(figure->layerDisplay);
     displaySprite_->sortChildren([](const overlay::Node& a, const overlay::Node& b) { return a.y < b.y; });
     // A deeper formation stands lower, to keep its back row in the box.
     displaySprite_->moveTo({52, 70 + 0.3 * displaySprite_->height()});

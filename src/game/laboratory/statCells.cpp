@@ -20,7 +20,7 @@ std::vector<Member> membersAt(const WK_SquadXML& squad, int level) {
     for (const ArrayEntry& entry : squad.chars) {
         const auto record = world().parser->charParser.things.find(entry.text("char"));
         if (record && !record->levels.empty())
-            members.push_back({*record, record->levels[std::clamp(level, 1, static_cast<int>(record->levels.size())) - 1]});
+            members.push_back({*record, record->levels[nearestLevel(record->levels, level) - 1]});
     }
     return members;
 }
@@ -85,9 +85,9 @@ StatCells getSquadDesc(const WK_SquadXML& squad, int level, CellLayout layout) {
     StatCells cells{
         {"heart", toText(health), "Unit Health"},
         {"attack", toText(damage), "Damage"},
-        {"range", toText(range / count), "Range"},
+        {"range", std::to_string(range / count), "Range"},
         {"armor", toText(armor), "Armor"},
-        {"speed", toText(speed / count), "Movement Speed"},
+        {"speed", std::to_string(speed / count), "Movement Speed"},
     };
     if (squad.isHero) {
         if (layout == CellLayout::full)

@@ -1,8 +1,11 @@
 #include "game/level/LevelFile.h"
 
 #include "game/core/WK_World.h"
+#include "game/core/lists.h"
+#include "game/core/lowerCase.h"
 #include "game/core/numbers.h"
 #include "game/data/WK_Parser.h"
+#include "platform/Reversed.h"
 #include "platform/runtime/inflate.h"
 
 #include <algorithm>
@@ -69,8 +72,8 @@ std::string base64ToByteArray(std::string_view text) {
 
 int littleEndian(std::string_view bytes) {
     std::uint32_t value = 0;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte)
-        value = value << 8 | static_cast<unsigned char>(*byte);
+    for (const char byte : platform::Reversed(bytes))
+        value = value << 8 | static_cast<unsigned char>(byte);
     return static_cast<int>(value);
 }
 
@@ -127,15 +130,13 @@ LevelFile::Tileset readTileset(pugi::xml_node element, int tileSize) {
 }
 
 LevelObject readObject(pugi::xml_node element) {
-    LevelObject object{element.attribute("name").value(), element.attribute("type").value()};
-    for (char& letter : object.type)
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    LevelObject object{element.attribute("name").value(), lowerCase(element.attribute("type").value())};
     object.position = {static_cast<double>(integerOf(element, "x")), static_cast<double>(integerOf(element, "y"))};
     for (const pugi::xml_node property : propertiesOf(element)) {
         const std::string name = property.attribute("name").value();
         const std::string value = property.attribute("value").value();
         if (!name.empty() && !value.empty())
-            object.properties.values[std::ranges::count(objectPropertyNames, name) > 0 ? name : "race"] = value;
+            object.properties.values[contains(objectPropertyNames, name) ? name : "race"] = value;
     }
     return object;
 }

@@ -14,7 +14,7 @@ bool Road::isBlocked() const {
     const WK_World& level = world();
     const double tileSize = level.tileSize;
     const IntPoint endTile = level.screenToMap(end);
-    const Point corner{endTile.x * tileSize, endTile.y * tileSize};
+    const Point corner = level.tileCorner(endTile);
     const auto hasArrived = [&](Point point) {
         return WK_Math::distance(point, corner) <= endRadius || endFootprint.contains(point);
     };

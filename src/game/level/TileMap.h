@@ -32,6 +32,9 @@ public:
     int getCost(IntPoint tile) const { return getCost(tile.x, tile.y); }
     bool isGoodGround(IntPoint tile) const { return isGoodGround(tile.x, tile.y); }
 
+    /// Any tile, walkable or not.
+    IntPoint randomTile() const;
+
     void setWalkable(int x, int y, bool walkable);
     void setCost(int x, int y, int cost);
 

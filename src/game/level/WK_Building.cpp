@@ -4,6 +4,7 @@
 #include "game/core/WK_Warning.h"
 #include "game/core/WK_World.h"
 #include "game/core/chance.h"
+#include "game/core/lists.h"
 #include "game/core/numbers.h"
 #include "game/data/WK_BuildingXML.h"
 #include "game/data/WK_CharacterRace.h"
@@ -219,7 +220,7 @@ void WK_Building::removeFromList() {
     WK_World& level = world();
     for (BuildingList* list : {&level.buildingListPlayer, &level.buildingListEnemy, &level.buildingListNeutral,
                                &level.buildingListDestroyed, &level.castleListPlayer, &level.castleListEnemy})
-        std::erase_if(*list, [this](const auto& building) { return building.get() == this; });
+        removeFrom(*list, this);
 }
 
 void WK_Building::destroy() {

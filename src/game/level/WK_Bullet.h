@@ -4,12 +4,14 @@
 #include "game/units/WK_Entity.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 
 namespace game {
 
+class WK_Character;
 struct WK_BulletXML;
 
 /// A projectile: a unit's or tower's shot, or a shot of the virus. It flies straight, homing on a live target, or in
@@ -43,6 +45,9 @@ public:
 
     /// The sides that a projectile of `side` can hit, in the order in which they are searched.
     static std::array<Side, 2> sidesHitBy(Side side);
+    /// The unit nearest to `point` and within `range` of it that such a projectile can hit and `accepts` agrees to.
+    static std::shared_ptr<WK_Character> nearestVictim(Side side, Point point, double range,
+                                                       const std::function<bool(const WK_Character&)>& accepts);
 
     using WK_Entity::WK_Entity;
 

@@ -17,14 +17,7 @@
 namespace game {
 namespace {
 
-/// Room for the command bar, in the design space.
-constexpr double barHeight = 60;
-
-void setDifficulty(WK_StatusEnemy& humans) {
-    const auto position = static_cast<std::size_t>(WK_World::difficulty);
-    if (position >= WK_World::difficulties.size())
-        return;
-    const DifficultyRow& row = WK_World::difficulties[position];
+void setDifficulty(WK_StatusEnemy& humans, const DifficultyRow& row) {
     humans.gold = humans.initialGold = toInt(humans.initialGold * row.goldMultiplier);
     humans.damageMultiplier = row.damageMultiplier;
     humans.foodMultiplier = row.foodMultiplier;
@@ -38,7 +31,7 @@ void calculateFullRatio() {
     const Rect picture = world().layerBitmapBackground->bounds();
     WK_World::fullScreenScale =
         std::min(WK_World::stageScreenWidth / picture.width,
-                 (WK_World::stageScreenHeight - barHeight * WK_World::stageScale) / picture.height);
+                 (WK_World::stageScreenHeight - WK_World::barHeight * WK_World::stageScale) / picture.height);
 }
 
 } // namespace
@@ -83,7 +76,8 @@ void WK_GameLevel::applyProperties() const {
         humans->gold = humans->initialGold = properties.integer("goldInitial");
         humans->level = properties.integer("level");
         humans->goldRegen = properties.integer("goldRegen");
-        setDifficulty(*humans);
+        if (const DifficultyRow* row = WK_World::difficultyRow())
+            setDifficulty(*humans, *row);
     }
     WK_World::killObjective = 1;
     properties.read("killObjective", WK_World::killObjective);

@@ -2,6 +2,7 @@
 
 #include "game/core/WK_World.h"
 #include "game/core/chance.h"
+#include "game/core/counters.h"
 #include "game/effects/WK_CoinMagnet.h"
 #include "game/level/WK_Bullet.h"
 #include "game/profile/WK_StatusEnemy.h"
@@ -18,13 +19,8 @@ constexpr int goldSpread = 10;
 
 void WK_Tower::update(int elapsedTime) {
     WK_Building::update(elapsedTime);
-    if (ableToAttack)
-        return;
-    attackCounter += elapsedTime;
-    if (attackCounter >= attackDelay) {
-        attackCounter = 0;
-        ableToAttack = true;
-    }
+    if (!ableToAttack)
+        ableToAttack = hasWaited(attackCounter, attackDelay, elapsedTime);
 }
 
 void WK_Tower::destroy() {

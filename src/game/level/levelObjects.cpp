@@ -50,8 +50,8 @@ std::shared_ptr<WK_Building> makeTower(IntPoint tile, const LevelProperties& pro
     if (side == Side::player) {
         const WK_Status& status = *world().playerStatus;
         tower->locked = true;
-        tower->attackDelay -= toInt(std::ceil(tower->attackDelay * status.bonusTowerAttackSpeed));
-        tower->damage += toInt(std::ceil(tower->damage * status.bonusTowerDamage));
+        tower->attackDelay -= ceilToInt(tower->attackDelay * status.bonusTowerAttackSpeed);
+        tower->damage += ceilToInt(tower->damage * status.bonusTowerDamage);
         tower->initState(std::make_unique<WK_BuildingPlayerTowerState>(*tower));
     } else if (side == Side::enemy) {
         properties.read("destroyable", tower->destroyable);

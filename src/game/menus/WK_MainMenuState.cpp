@@ -5,6 +5,7 @@
 #include "game/core/WK_NativeOverlay.h"
 #include "game/core/WK_TextureManager.h"
 #include "game/core/chance.h"
+#include "game/core/counters.h"
 #include "game/core/webPages.h"
 #include "game/data/WK_SquadXML.h"
 #include "game/menus/WK_CreditMenuState.h"
@@ -95,10 +96,8 @@ void WK_MainMenuState::spawnHumans(int elapsedTime) const {
 void WK_MainMenuState::spawnZombies(int elapsedTime) {
     if (world().unitListPlayer.size() > zombieLimit)
         return;
-    zombieDelayCounter_ += elapsedTime;
-    if (zombieDelayCounter_ < zombieDelay)
+    if (!hasWaited(zombieDelayCounter_, zombieDelay, elapsedTime))
         return;
-    zombieDelayCounter_ = 0;
 
     const SquadRecords& records = world().undeadSquads;
     const int kind = randomIndex(zombieKinds, 100);

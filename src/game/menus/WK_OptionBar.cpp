@@ -4,6 +4,7 @@
 #include "game/core/WK_Warning.h"
 #include "game/core/numbers.h"
 #include "game/menus/WK_MainMenuState.h"
+#include "game/play/WK_InGameEndlessState.h"
 #include "game/play/WK_VorulentInGameState.h"
 #include "game/profile/WK_Status.h"
 #include "game/worldmap/WK_WorldMapState.h"
@@ -36,11 +37,7 @@ void abortGame() {
 }
 
 void abortEndless() {
-    WK_Status& profile = *world().playerStatus;
-    profile.saveGameGold(profile.gold, WK_World::endlessLevel);
-    WK_World::endlessLevel = 1;
-    profile.resetEndless();
-    changeTo<WK_MainMenuState>();
+    WK_InGameEndlessState::giveUp(WK_World::endlessLevel);
 }
 
 void restartCity() {
@@ -164,7 +161,7 @@ void WK_OptionBar::close() {
 void WK_OptionBar::show() {
     DropPanel::show();
     optionBarShown = true;
-    if (overlay::Clip* finger = hintFinger(); finger && !cursorInitialVisible_)
+    if (const auto finger = WK_VorulentInGameState::hintFinger(); finger && !cursorInitialVisible_)
         cursorInitialVisible_ = std::exchange(finger->visible, false);
 }
 
@@ -176,14 +173,9 @@ void WK_OptionBar::hide() {
 void WK_OptionBar::uncoverOwner() {
     if (context_ == Context::worldMap)
         currentState_.as<WK_WorldMapState>()->screenMapMenu->visible = true;
-    if (overlay::Clip* finger = hintFinger(); finger && cursorInitialVisible_)
+    if (const auto finger = WK_VorulentInGameState::hintFinger(); finger && cursorInitialVisible_)
         finger->visible = *cursorInitialVisible_;
     cursorInitialVisible_.reset();
-}
-
-overlay::Clip* WK_OptionBar::hintFinger() const {
-    const auto city = currentState_.as<WK_VorulentInGameState>();
-    return city ? city->cursorTouch.get() : nullptr;
 }
 
 } // namespace game

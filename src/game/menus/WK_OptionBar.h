@@ -32,7 +32,6 @@ private:
     void askToQuit() const;
     void close();
     void uncoverOwner();
-    overlay::Clip* hintFinger() const;
 
     StateRef currentState_;
     Context context_;

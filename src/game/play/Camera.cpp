@@ -10,9 +10,6 @@ namespace {
 
 /// Two fingers pan until their spread has changed by this many screen pixels.
 constexpr double pinchThreshold = 30;
-/// In the design space: a short map is centred above the first, and a tall one may be raised by the second.
-constexpr double barHeight = 60;
-constexpr double barMargin = 62;
 
 double mapWidth() {
     return world().layerBitmapBackground->width() * WK_World::levelScale;
@@ -76,13 +73,13 @@ void Camera::checkMultiTouch(const display::TouchEvent& event) {
 
 void Camera::moveTheScreen(double dx, double dy) const {
     display::Node& layer = *world().layerInGame;
-    const double margin = rules_.panMargin.value_or(barMargin * WK_World::stageScale);
+    const double margin = rules_.panMargin.value_or(WK_World::barMargin * WK_World::stageScale);
     const double lowest = WK_World::stageScreenHeight - (mapHeight() + margin);
     layer.x += dx;
     layer.y = lowest > 0 ? (lowest - margin) / 2 : std::clamp(layer.y + dy, lowest, 0.0);
     world().checkMapOutOfBound();
-    if (mapHeight() < heightAbove(barHeight))
-        layer.y = (heightAbove(barHeight) - mapHeight()) / 2;
+    if (mapHeight() < heightAbove(WK_World::barHeight))
+        layer.y = (heightAbove(WK_World::barHeight) - mapHeight()) / 2;
 }
 
 void Camera::pinch(Point pivot, double ratio) const {

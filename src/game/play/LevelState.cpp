@@ -105,7 +105,7 @@ bool LevelState::placeSquad(const std::shared_ptr<WK_SquadXML>& record, Side sid
 IntPoint LevelState::findRandomIntPoint() {
     const TileMap& map = *world().map;
     for (int draw = 0; draw < maxTileDraws; ++draw) {
-        const IntPoint tile{randomIndex(map.getWidth(), 1000), randomIndex(map.getHeight(), 1000)};
+        const IntPoint tile = map.randomTile();
         if (map.isWalkable(tile))
             return tile;
     }

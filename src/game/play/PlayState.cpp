@@ -68,7 +68,7 @@ void PlayState::blindClicked() {
 }
 
 std::shared_ptr<overlay::Clip> PlayState::addHint(std::string_view className) {
-    const auto hint = hints_.emplace_back(overlay::Clip::create(className));
+    auto hint = hints_.emplace_back(overlay::Clip::create(className));
     hint->setScale(WK_World::stageScale);
     hint->visible = false;
     WK_NativeOverlay::layerMouse->addChildAt(hint, 0);

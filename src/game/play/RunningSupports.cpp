@@ -6,6 +6,8 @@
 #include "game/core/WK_TextureDataArray.h"
 #include "game/core/WK_World.h"
 #include "game/core/chance.h"
+#include "game/core/counters.h"
+#include "game/core/lists.h"
 #include "game/data/WK_SpellXML.h"
 #include "game/level/TileMap.h"
 #include "game/play/supportEffects.h"
@@ -21,14 +23,9 @@ using Cast = std::shared_ptr<WK_SpellXML>;
 /// This support's picture begins with its fall from the sky.
 constexpr std::string_view fallingSupport = "Canister Bomb";
 constexpr double fallHeight = 70;
-constexpr double lureSpread = 10;
 constexpr int maxTrapDraws = 301;
 constexpr int trapFrameTime = 33;
 constexpr int flashFrameTime = 20;
-
-double scatter(double reach) {
-    return (randomReal() * 2 - 1) * reach;
-}
 
 Cast copyAt(const WK_SpellXML& record, Point centre) {
     Cast cast = record.clone();
@@ -54,19 +51,14 @@ bool isOnLastFrame(const display::Strip& picture) {
 }
 
 void animate(WK_SpellXML& cast, int elapsedTime) {
-    cast.animationCounter += elapsedTime;
-    if (cast.animationCounter < cast.animationDelay)
+    if (!hasWaited(cast.animationCounter, cast.animationDelay, elapsedTime))
         return;
-    cast.animationCounter = 0;
     pictureOf(cast).setCurrentFrame(pictureOf(cast).currentFrame() + 1);
 }
 
 /// Only the picture moves; the hits stay on the centre.
 void movePicture(const WK_SpellXML& cast) {
-    const auto offset = [&cast] {
-        const double distance = randomBelow(cast.size * 0.5, 1000);
-        return randomIndex(2, 100) == 0 ? -distance : distance;
-    };
+    const auto offset = [&cast] { return eitherWay(randomBelow(cast.size * 0.5, 1000)); };
     cast.usingClip->moveTo({cast.initialPos->x + offset(), cast.initialPos->y + offset()});
 }
 
@@ -87,11 +79,11 @@ void repeatWhenDue(WK_SpellXML& cast) {
 
 void checkPeopleAttracted(const Cast& cast) {
     for (const auto& unit : targetsInArea(*cast)) {
-        if (std::ranges::find(cast->affectedPeople, unit) != cast->affectedPeople.end())
+        if (contains(cast->affectedPeople, unit))
             continue;
         cast->affectedPeople.push_back(unit);
         unit->attractiveTarget = cast;
-        const Point goal{cast->usingClip->x + scatter(lureSpread), cast->usingClip->y + scatter(lureSpread)};
+        const Point goal = cast->pointNearLure();
         unit->targetedPosition = goal;
         unit->moveTo(goal);
     }
@@ -128,11 +120,8 @@ bool isSteppedOn(const WK_SpellXML& trap) {
 /// A trap has gone off once its picture has reached the hit frame.
 bool updateTrap(const Cast& trap, int elapsedTime) {
     display::Strip& picture = pictureOf(*trap);
-    trap->trapDurationCounter += elapsedTime;
-    if (trap->trapDurationCounter >= trap->trapDuration) {
-        trap->trapDurationCounter = 0;
+    if (hasWaited(trap->trapDurationCounter, trap->trapDuration, elapsedTime))
         picture.setCurrentFrame(trap->hitFrame);
-    }
     if (picture.currentFrame() < trap->hitFrame) {
         if (isSteppedOn(*trap))
             picture.setCurrentFrame(trap->hitFrame);
@@ -243,10 +232,8 @@ void RunningSupports::startFlash(const WK_SpellXML& cast) {
 void RunningSupports::updateFlash(int elapsedTime) {
     if (!spellGlobalEffect_)
         return;
-    flashCounter_ += elapsedTime;
-    if (flashCounter_ < flashFrameTime)
+    if (!hasWaited(flashCounter_, flashFrameTime, elapsedTime))
         return;
-    flashCounter_ = 0;
     spellGlobalEffect_->gotoAndStop(spellGlobalEffect_->currentFrame() + 1);
     if (spellGlobalEffect_->currentFrame() >= spellGlobalEffect_->totalFrames())
         removeFlash();

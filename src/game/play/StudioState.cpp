@@ -20,7 +20,7 @@ std::string costumeOfTheDay() {
     const auto& owned = profile.unlockedCostume;
     if (owned.size() <= 1)
         return WK_Status::normalCostume;
-    return owned[toInt(randomReal() * static_cast<double>(owned.size()))];
+    return owned[wholeNumberBelow(static_cast<int>(owned.size()))];
 }
 
 } // namespace

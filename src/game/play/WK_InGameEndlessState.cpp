@@ -7,6 +7,7 @@
 #include "game/data/WK_Parser.h"
 #include "game/endless/WK_EndlessModeLoseState.h"
 #include "game/endless/WK_UpgradeEndlessState.h"
+#include "game/menus/WK_MainMenuState.h"
 #include "game/play/endlessWave.h"
 #include "game/profile/WK_Status.h"
 
@@ -18,6 +19,14 @@ constexpr double bottomStrip = 60;
 } // namespace
 
 WK_InGameEndlessState::WK_InGameEndlessState() : InvasionState(StateKind::endless, bottomStrip) {}
+
+void WK_InGameEndlessState::giveUp(int wave) {
+    WK_Status& profile = *world().playerStatus;
+    profile.saveGameGold(profile.gold, wave);
+    WK_World::endlessLevel = 1;
+    profile.resetEndless();
+    changeTo<WK_MainMenuState>();
+}
 
 void WK_InGameEndlessState::onChangeAccepted() {
     InvasionState::onChangeAccepted();

@@ -9,6 +9,9 @@ class WK_InGameEndlessState : public InvasionState {
 public:
     WK_InGameEndlessState();
 
+    /// Ends a run that has come to `wave`: saves its gold and its record, and leaves for the main menu.
+    static void giveUp(int wave);
+
     void onChangeAccepted() override;
     void init() override;
     void destroy() override;

@@ -40,15 +40,6 @@ void stopTime() {
     WK_World::delayTouchCounter = WK_World::touchGuard;
 }
 
-template <class Panel, class... Args>
-Panel& madeOnce(std::shared_ptr<Panel>& panel, Args&... args) {
-    if (!panel) {
-        panel = std::make_shared<Panel>(args...);
-        panel->init();
-    }
-    return *panel;
-}
-
 } // namespace
 
 std::string WK_MinimapMenu::clockText(int milliseconds) {

@@ -29,12 +29,6 @@ bool currentStateIs(StateKind kind) {
     return state && state->kind() == kind;
 }
 
-/// The hint finger of the campaign level that is being played, if there is one.
-std::shared_ptr<overlay::Clip> levelCursor() {
-    const auto level = WK_World::currentInGame.as<WK_VorulentInGameState>();
-    return level ? level->cursorTouch : nullptr;
-}
-
 std::string populationText(const WK_RegionMapXML& region) {
     if (!world().parser->levelList.find(region.levelName))
         return "";
@@ -129,7 +123,7 @@ void WK_ObjectiveBar::show() {
     WK_Advertisements::AdmobShow();
     if (cursor_)
         cursor_->visible = clip2->node("mediumButton").visible;
-    if (const auto cursor = levelCursor(); cursor && currentStateIs(StateKind::campaign)) {
+    if (const auto cursor = WK_VorulentInGameState::hintFinger(); cursor && currentStateIs(StateKind::campaign)) {
         // A panel that is still on screen has hidden the finger itself.
         if (!wasShowing)
             levelCursorWasVisible_ = cursor->visible;
@@ -144,7 +138,7 @@ void WK_ObjectiveBar::hide() {
 }
 
 void WK_ObjectiveBar::restoreLevelCursor() const {
-    if (const auto cursor = levelCursor())
+    if (const auto cursor = WK_VorulentInGameState::hintFinger())
         cursor->visible = levelCursorWasVisible_;
 }
 

@@ -134,11 +134,7 @@ void WK_ResultScreenState::onBack() {
 void WK_ResultScreenState::onObjectives() {
     world().playClickSound();
     world().timeMultiplier = 0;
-    if (!objectiveBar_) {
-        objectiveBar_ = std::make_shared<WK_ObjectiveBar>();
-        objectiveBar_->init();
-    }
-    objectiveBar_->showDescription(world().currentRegionXML);
+    madeOnce(objectiveBar_).showDescription(world().currentRegionXML);
 }
 
 void WK_ResultScreenState::onTryAgain() {

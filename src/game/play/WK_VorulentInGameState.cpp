@@ -37,6 +37,11 @@ void checkAllFinishedLevel() {
 
 WK_VorulentInGameState::WK_VorulentInGameState() : InvasionState(StateKind::campaign, bottomStrip) {}
 
+std::shared_ptr<overlay::Clip> WK_VorulentInGameState::hintFinger() {
+    const auto city = WK_World::currentInGame.as<WK_VorulentInGameState>();
+    return city ? city->cursorTouch : nullptr;
+}
+
 std::string WK_VorulentInGameState::prepareLevel() {
     world().calculatePassive();
     return world().currentRegionXML->levelName;

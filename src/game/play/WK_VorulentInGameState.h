@@ -9,6 +9,9 @@ class WK_VorulentInGameState : public InvasionState {
 public:
     WK_VorulentInGameState();
 
+    /// The `cursorTouch` of the city that is being played, if there is one.
+    static std::shared_ptr<overlay::Clip> hintFinger();
+
     /// The hint finger; null once the player has met two kill objectives.
     std::shared_ptr<overlay::Clip> cursorTouch;
 

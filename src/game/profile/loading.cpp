@@ -1,4 +1,5 @@
 #include "game/core/WK_World.h"
+#include "game/core/lists.h"
 #include "game/data/WK_CharacterRace.h"
 #include "game/data/WK_Parser.h"
 #include "game/profile/SaveReader.h"
@@ -83,7 +84,7 @@ std::vector<std::string> readLoadout(const SaveReader& saved, const Records& ofR
     for (const SaveReader& entry : saved.entries()) {
         const std::string name = entry.text();
         const bool known = std::ranges::any_of(ofRace, [&](const auto& record) { return record->name == name; });
-        if (known && std::ranges::count(names, name) == 0 && names.size() < WK_Status::loadoutSize)
+        if (known && !contains(names, name) && names.size() < WK_Status::loadoutSize)
             names.push_back(name);
     }
     return names;
@@ -140,7 +141,7 @@ void readFields(WK_Status& status, const SaveReader& progress) {
 std::vector<std::string> readCostumes(const SaveReader& saved) {
     std::vector<std::string> costumes{WK_Status::normalCostume};
     for (const SaveReader& entry : saved.entries())
-        if (std::string name = entry.text(); !name.empty() && std::ranges::count(costumes, name) == 0)
+        if (std::string name = entry.text(); !name.empty() && !contains(costumes, name))
             costumes.push_back(std::move(name));
     return costumes;
 }

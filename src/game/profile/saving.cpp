@@ -17,7 +17,7 @@ using nlohmann::json;
 constexpr std::array monthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 const std::string& difficultyName() {
-    return WK_World::difficulties[static_cast<std::size_t>(WK_World::difficulty)].name;
+    return WK_World::difficultyRow()->name;
 }
 
 json lockFlags(bool locked, int newItem) {

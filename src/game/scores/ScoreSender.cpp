@@ -64,11 +64,7 @@ void ScoreSender::sendScore(const std::string& user, int score) {
 }
 
 void ScoreSender::showLeaderboard() {
-    if (!highScoreBar_) {
-        highScoreBar_ = std::make_shared<WK_HighscoreBar>();
-        highScoreBar_->init();
-    }
-    highScoreBar_->show();
+    madeOnce(highScoreBar_).show();
 }
 
 void ScoreSender::startMonitor() {

@@ -47,10 +47,7 @@ void WK_FollowUsBar::initListeners() {
     listeners += clip2->node("closeBut").onPress.connect([this](auto&) { close(); });
     for (std::size_t page = 0; page < pages.size(); ++page)
         listeners += clip2->node(pages[page].button).onClick.connect([this, page](auto&) { visit(page); });
-    listeners += onHidden.connect([] {
-        if (const auto map = WK_WorldMapState::current())
-            map->screenMapMenu->visible = true;
-    });
+    listeners += onHidden.connect(WK_WorldMapState::restoreMenu);
 }
 
 void WK_FollowUsBar::close() {

@@ -29,10 +29,7 @@ void WK_HighscoreBar::initListeners() {
         world().playClickSound();
         close();
     });
-    listeners += onHidden.connect([] {
-        if (const auto worldMap = WK_WorldMapState::current())
-            worldMap->screenMapMenu->visible = true;
-    });
+    listeners += onHidden.connect(WK_WorldMapState::restoreMenu);
 }
 
 void WK_HighscoreBar::destroyListeners() {

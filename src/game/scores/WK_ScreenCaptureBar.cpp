@@ -14,11 +14,6 @@ constexpr double pictureDrop = 45;
 /// The white edge of the print, in design pixels.
 constexpr double printMargin = 5;
 
-std::shared_ptr<overlay::Clip> hintFinger() {
-    const auto campaign = WK_World::currentInGame.as<WK_VorulentInGameState>();
-    return campaign ? campaign->cursorTouch : nullptr;
-}
-
 void fitInto(overlay::Node& picture, const Rect& frame) {
     const double scale = std::min(frame.width / picture.width(), frame.height / picture.height());
     picture.setScale(scale);
@@ -56,7 +51,7 @@ void WK_ScreenCaptureBar::addBitmap(display::Bitmap bitmap) {
 void WK_ScreenCaptureBar::show() {
     DropPanel::show();
     world().pauseGame();
-    if (const auto finger = hintFinger())
+    if (const auto finger = WK_VorulentInGameState::hintFinger())
         cursorInitialVisible_ = std::exchange(finger->visible, false);
     shown = true;
 }
@@ -86,7 +81,7 @@ void WK_ScreenCaptureBar::initListeners() {
 
 void WK_ScreenCaptureBar::resumePlay() const {
     world().resumeGame();
-    if (const auto finger = hintFinger())
+    if (const auto finger = WK_VorulentInGameState::hintFinger())
         finger->visible = cursorInitialVisible_;
 }
 

@@ -44,7 +44,8 @@ void WK_SubmitScoreState::initClip() {
 void WK_SubmitScoreState::initListeners() {
     overlay::Node& submitButton = clip2->node("submitButton");
     sender_.emplace(ScoreSender::Board::campaign, submitButton);
-    listeners += submitButton.onClick.connect([this](auto&) { sender_->sendScore(world().playerStatus->name, score_); });
+    listeners +=
+        submitButton.onClick.connect([this](auto&) { sender_->sendScore(world().playerStatus->name, score_); });
     listeners += clip2->node("backButton").onPress.connect([](auto&) { changeTo<WK_AfterSubmitScoreState>(); });
     for (const char* button : {"fb", "twitter"})
         listeners += clip2->node(button).onClick.connect([this](auto&) { share(); });
@@ -54,18 +55,17 @@ void WK_SubmitScoreState::calculateScore() {
     WK_Status& status = *world().playerStatus;
     days_ = std::min(status.days - 1, maxDays);
     const double sum = (maxDays - days_) * pointsPerDayLeft + status.totalChallengeAchieved * pointsPerChallenge +
-                       status.totalCompletedTown * pointsPerCompletedTown + status.totalDestroyedTown2 * pointsPerDestroyedTown +
+                       status.totalCompletedTown * pointsPerCompletedTown +
+                       status.totalDestroyedTown2 * pointsPerDestroyedTown +
                        status.totalGetAchievements * pointsPerAchievement + toInt(status.gold);
     score_ = toInt(sum + sum * bonusPerHarderGame * status.totalFinishedTheGame);
     status.totalScore = score_;
 }
 
 void WK_SubmitScoreState::share() {
-    if (!sharePostBar_) {
-        sharePostBar_ = std::make_shared<WK_SharePost>();
-        sharePostBar_->init();
-    }
-    sharePostBar_->initText(fmt::format("I've Dominated The World in {} days, my score is {}. Can you beat my score?", days_, score_));
+    madeOnce(sharePostBar_)
+        .initText(
+            fmt::format("I've Dominated The World in {} days, my score is {}. Can you beat my score?", days_, score_));
     sharePostBar_->show();
 }
 

@@ -19,9 +19,7 @@ void EffectIcons::attach(std::shared_ptr<display::Node> layer, int yOffset) {
 
 void EffectIcons::add(Effect effect, const char* frames) {
     remove(effect);
-    const display::Frames& pictures = WK_TextureDataArray::getFrames(frames);
-    row_.push_back(
-        {effect, std::make_shared<display::Image>(pictures.empty() ? display::Texture() : pictures.front())});
+    row_.push_back({effect, std::make_shared<display::Image>(WK_TextureDataArray::getFirstFrame(frames))});
     layer_->addChild(row_.back().picture);
     rearrangeEffects();
 }

@@ -66,6 +66,8 @@ public:
     // Movement
     /// Pixels a second, panic included.
     double currentSpeed() const { return onPanic ? speed + panicSpeedUp : speed; }
+    /// How far that takes the unit in this frame.
+    double stepLength() const;
     /// Back to the speed of a running speed effect, or else to the unit's own.
     void resetSpeed();
     /// One frame's step along `direction`, or one of `tempSpeed` pixels. A step onto a blocked tile is refused.
@@ -225,7 +227,6 @@ private:
     };
 
     std::shared_ptr<WK_Character> self() { return sharedAs<WK_Character>(); }
-    static Point tileCorner(IntPoint tile);
 
     void copyLevelStats(const ArrayEntry& entry);
     void copySpecialStats(const ArrayEntry& entry);

@@ -1,5 +1,6 @@
 #include "game/units/WK_CharacterDisplay.h"
 
+#include "game/core/counters.h"
 #include "game/data/WK_CharXML.h"
 #include "platform/overlay/Clip.h"
 #include "platform/runtime/runtime.h"
@@ -34,10 +35,8 @@ void WK_CharacterDisplay::update(int elapsedTime) {
 }
 
 void WK_CharacterDisplay::changeAnimation(int elapsedTime) {
-    animationChangeCounter += elapsedTime;
-    if (animationChangeCounter < animationChangeDelay)
+    if (!hasWaited(animationChangeCounter, animationChangeDelay, elapsedTime))
         return;
-    animationChangeCounter = 0;
     attacking_ = !attacking_;
 }
 

@@ -113,7 +113,7 @@ void WK_Entity::layOutHealthBar(int offset) {
 }
 
 void WK_Entity::createHealthBar(Rect back, Rect filling) {
-    healthBarBack = addQuad(*layerHealth, back, 0x000000);
+    addQuad(*layerHealth, back, 0x000000);
     healthBar = addQuad(*layerHealth, filling, ownedBy == Side::player ? playerBarColour : otherBarColour);
 }
 

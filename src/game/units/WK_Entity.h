@@ -92,7 +92,7 @@ protected:
     /// Shows the bar in every frame with pending damage, which it then clears, and hides it two seconds later.
     void drawHealthBar(int offset, int elapsedTime);
     void hideHealthBar();
-    /// Places `healthBarBack` and `healthBar`, making them on first use. `offset` is that of `drawHealthBar`.
+    /// Places `healthBar` and its frame, making them on first use. `offset` is that of `drawHealthBar`.
     virtual void layOutHealthBar(int offset);
     /// Makes the two quads in `layerHealth`, the filling in the colour of the entity's present side.
     void createHealthBar(Rect back, Rect filling);
@@ -100,7 +100,6 @@ protected:
     int healthBarWidth(double fullWidth) const;
 
     std::shared_ptr<display::Quad> healthBar;
-    std::shared_ptr<display::Quad> healthBarBack;
 
 private:
     int healthBarCounter = 0;

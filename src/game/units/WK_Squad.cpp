@@ -8,6 +8,7 @@
 #include "game/ai/WK_SnowManEnemyState.h"
 #include "game/core/WK_Updater.h"
 #include "game/core/WK_World.h"
+#include "game/core/lists.h"
 #include "game/data/WK_CharXML.h"
 #include "game/data/WK_SquadXML.h"
 #include "game/level/WK_Building.h"
@@ -160,7 +161,7 @@ void WK_Squad::enlist(const std::shared_ptr<WK_Character>& unit) {
 }
 
 void WK_Squad::removeChar(const WK_Character& unit) {
-    std::erase_if(squadArray, [&unit](const auto& member) { return member.get() == &unit; });
+    removeFrom(squadArray, &unit);
 }
 
 void WK_Squad::destroy() {

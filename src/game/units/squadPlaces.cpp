@@ -52,7 +52,7 @@ std::vector<IntPoint> findRandomIntPoint(int count) {
         return {};
     IntPoint start;
     do
-        start = {randomIndex(map.getWidth(), 1000), randomIndex(map.getHeight(), 1000)};
+        start = map.randomTile();
     while (!map.isWalkable(start));
 
     const auto candidate = [start](int i) { return start + IntPoint{i % rowLength, i / rowLength}; };

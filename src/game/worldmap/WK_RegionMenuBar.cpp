@@ -99,11 +99,7 @@ void WK_RegionMenuBar::pressMarker(std::size_t index) {
         view_->marker(index).filters.glow = pressedGlow;
         view_->marker(index).gotoAndStop("pressed");
     }
-    if (!objectiveBar) {
-        objectiveBar = std::make_shared<WK_ObjectiveBar>();
-        objectiveBar->init();
-    }
-    objectiveBar->showDescription(city);
+    madeOnce(objectiveBar).showDescription(city);
 }
 
 void WK_RegionMenuBar::restoreMarker(std::size_t index) const {

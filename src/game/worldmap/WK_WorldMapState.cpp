@@ -7,6 +7,7 @@
 #include "game/core/WK_NativeOverlay.h"
 #include "game/core/WK_Warning.h"
 #include "game/core/WK_World.h"
+#include "game/core/counters.h"
 #include "game/core/numbers.h"
 #include "game/data/WK_Parser.h"
 #include "game/laboratory/WK_ArmyManagementBar.h"
@@ -49,6 +50,11 @@ WK_WorldMapState::WK_WorldMapState(std::shared_ptr<WK_WorldMapXML> worldXML, boo
 
 std::shared_ptr<WK_WorldMapState> WK_WorldMapState::current() {
     return std::dynamic_pointer_cast<WK_WorldMapState>(WK_GameManager::getInstance().currentState);
+}
+
+void WK_WorldMapState::restoreMenu() {
+    if (const auto worldMap = current())
+        worldMap->screenMapMenu->visible = true;
 }
 
 void WK_WorldMapState::newGamePlus() {
@@ -146,10 +152,8 @@ void WK_WorldMapState::updateEndingTest(int elapsedTime) {
             changeTo<WK_EndingState>();
         return;
     }
-    checkDestroyCounter_ += elapsedTime;
-    if (checkDestroyCounter_ >= checkDestroyDelay_) {
+    if (hasWaited(checkDestroyCounter_, checkDestroyDelay_, elapsedTime)) {
         checkDestroyOnce_ = false;
-        checkDestroyCounter_ = 0;
         checkDestroyDelay_ += checkDestroyStep;
     }
 }

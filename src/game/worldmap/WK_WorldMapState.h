@@ -20,6 +20,8 @@ public:
 
     /// The current screen, if it is the world map.
     static std::shared_ptr<WK_WorldMapState> current();
+    /// For a panel that has slid away: brings the menu back, if the current screen is the world map.
+    static void restoreMenu();
     /// Asks whether to start the harder replay; OK starts it on a new world map.
     static void newGamePlus();
 

@@ -3,6 +3,7 @@
 #include "game/core/WK_Math.h"
 #include "game/core/WK_World.h"
 #include "game/core/chance.h"
+#include "game/core/counters.h"
 #include "game/data/WK_SpellXML.h"
 #include "game/level/AStar.h"
 #include "game/level/TileMap.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int pathBudget = 30;
 constexpr int longestPause = 2000;
 constexpr int corneredRange = 5;
-constexpr double lureSpread = 10;
 constexpr IntPoint noTile{-1, -1};
 
 int sign(int value) {
@@ -34,10 +34,6 @@ std::array<IntPoint, 5> waysOut(int sx, int sy) {
     if (sy == 0)
         return {{{-sx, 0}, {-sx, -1}, {-sx, 1}, {0, 1}, {0, -1}}};
     return {{{-sx, -sy}, {0, -sy}, {-sx, 0}, {sx, -sy}, {-sx, sy}}};
-}
-
-double stepLength(const WK_Character& unit) {
-    return unit.currentSpeed() * world().elapsedTime / 1000;
 }
 
 } // namespace
@@ -91,7 +87,7 @@ void WK_State::moveToNextTile() {
         return;
     const bool nearlyThere = char_.targetedPosition && char_.currentTile == char_.goalTile;
     const Point aim = nearlyThere ? *char_.targetedPosition : char_.nextTilePosition;
-    if (stepLength(char_) < WK_Math::distance(char_.position, aim)) {
+    if (char_.stepLength() < WK_Math::distance(char_.position, aim)) {
         char_.direction = char_.getDirection(aim);
         char_.moveForward();
         return;
@@ -122,10 +118,8 @@ bool WK_State::waitForIdle(int elapsedTime) {
     if (ableToRandom)
         return true;
     char_.idle();
-    idleCounter += elapsedTime;
-    if (idleCounter < idleMaxCounter)
+    if (!hasWaited(idleCounter, idleMaxCounter, elapsedTime))
         return false;
-    idleCounter = 0;
     idleMaxCounter = randomIndex(longestPause, 100000);
     ableToRandom = true;
     return true;
@@ -133,7 +127,7 @@ bool WK_State::waitForIdle(int elapsedTime) {
 
 IntPoint WK_State::drawTile(int range) const {
     if (range == 0)
-        return {randomIndex(map().getWidth(), 1000), randomIndex(map().getHeight(), 1000)};
+        return map().randomTile();
     IntPoint offset{randomIndex(range, 1000), randomIndex(range, 1000)};
     if (randomIndex(2, 10) != 0)
         offset.x = -offset.x;
@@ -219,7 +213,7 @@ bool WK_State::leaveBadGround() {
 void WK_State::stepToward(Point point) {
     const double distance = WK_Math::distance(char_.position, point);
     char_.direction = char_.getDirection(point);
-    char_.moveForward(distance < stepLength(char_) ? distance : 0);
+    char_.moveForward(distance < char_.stepLength() ? distance : 0);
     forgetSavedTile();
 }
 
@@ -233,11 +227,8 @@ void WK_State::chaseByRoute(const WK_Entity& target) {
 }
 
 void WK_State::walkToLure() {
-    const auto& picture = char_.attractiveTarget->usingClip;
-    if (!picture)
-        return;
-    const auto scatter = [] { return (randomReal() * 2 - 1) * lureSpread; };
-    char_.moveTo({picture->x + scatter(), picture->y + scatter()});
+    if (char_.attractiveTarget->usingClip)
+        char_.moveTo(char_.attractiveTarget->pointNearLure());
 }
 
 void WK_State::forgetSavedTile() {

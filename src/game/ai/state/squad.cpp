@@ -110,8 +110,8 @@ void WK_State::followLeader(const WK_Character& leader) {
 
 void WK_State::fallInWith(const WK_Character& leader) {
     char_.isTooFarFromLeader = false;
-    const double veer = randomBelow(widestVeer, 1000);
-    char_.direction = WK_Vec2::vectorTransform(randomIndex(2, 100) == 0 ? -veer : veer, leader.direction);
+    const double veer = eitherWay(randomBelow(widestVeer, 1000));
+    char_.direction = WK_Vec2::vectorTransform(veer, leader.direction);
 }
 
 void WK_State::steerToward(const WK_Character& leader) {

@@ -2,6 +2,7 @@
 
 #include "game/core/WK_Math.h"
 #include "game/core/WK_World.h"
+#include "game/core/lists.h"
 #include "game/level/Road.h"
 #include "game/level/TileMap.h"
 #include "game/level/WK_Building.h"
@@ -23,10 +24,8 @@ constexpr int closeCombatRange = 10;
 constexpr double buildingRadius = 10;
 
 bool isDying(const std::shared_ptr<WK_Character>& unit) {
-    return std::ranges::any_of(std::array{Side::enemy, Side::player, Side::neutral}, [&](Side side) {
-        const UnitList& bodies = world().dyingList(side);
-        return std::ranges::find(bodies, unit) != bodies.end();
-    });
+    return std::ranges::any_of(std::array{Side::enemy, Side::player, Side::neutral},
+                               [&](Side side) { return contains(world().dyingList(side), unit); });
 }
 
 } // namespace

@@ -10,9 +10,6 @@
 namespace game {
 namespace {
 
-/// Room for the command bar, in the design space.
-constexpr double bottomMargin = 62;
-
 /// Centres a map that is smaller than the screen on one axis, or else closes any gap at its edges. `margin` is kept
 /// free after the map. True unless the position was good as it stood.
 bool clampAxis(double& position, double screen, double map, double margin) {
@@ -29,7 +26,7 @@ bool clampAxis(double& position, double screen, double map, double margin) {
 bool WK_World::checkMapOutOfBound() {
     const bool movedX = clampAxis(layerInGame->x, stageScreenWidth, layerBitmapBackground->width() * levelScale, 0);
     const bool movedY = clampAxis(layerInGame->y, stageScreenHeight, layerBitmapBackground->height() * levelScale,
-                                  bottomMargin * stageScale);
+                                  barMargin * stageScale);
     return movedX && movedY;
 }
 
@@ -44,6 +41,11 @@ IntPoint WK_World::screenToMap(Point point, bool rounded) const {
 Point WK_World::mapToScreen(IntPoint tile) const {
     const double size = tileSize;
     return WK_ObjectPooler::getPoint(tile.x * size + size / 2, tile.y * size + size / 2);
+}
+
+Point WK_World::tileCorner(IntPoint tile) const {
+    const double size = tileSize;
+    return {tile.x * size, tile.y * size};
 }
 
 void WK_World::drawToBackground(const display::Image& image) const {

@@ -44,6 +44,11 @@ void WK_World::calculatePassive() {
     playerStatus->calculateBonus();
 }
 
+const DifficultyRow* WK_World::difficultyRow() {
+    const auto position = static_cast<std::size_t>(difficulty);
+    return position < difficulties.size() ? &difficulties[position] : nullptr;
+}
+
 int WK_World::getNextExp(const WK_SquadXML& squadXML, int level) {
     return toInt(std::pow(squadXML.expMultiplier, level - 1) * squadXML.expInitial);
 }

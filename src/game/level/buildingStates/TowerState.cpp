@@ -15,16 +15,9 @@ namespace game {
 TowerState::TowerState(WK_Tower& owner) : WK_BuildingState(owner), tower_(owner) {}
 
 void TowerState::searchEnemy() {
-    double best = std::numeric_limits<double>::infinity();
-    for (const Side side : WK_Bullet::sidesHitBy(tower_.ownedBy)) {
-        for (const auto& unit : platform::Reversed(world().unitList(side))) {
-            const double distance = WK_Math::distance(tower_.position, unit->position);
-            if (distance <= tower_.attackRange && distance < best && !roadIsBlocked(*unit)) {
-                best = distance;
-                tower_.nearestTarget = unit;
-            }
-        }
-    }
+    const auto inSight = [this](const WK_Character& unit) { return !roadIsBlocked(unit); };
+    if (auto victim = WK_Bullet::nearestVictim(tower_.ownedBy, tower_.position, tower_.attackRange, inSight))
+        tower_.nearestTarget = std::move(victim);
 }
 
 void TowerState::fightTarget() {

@@ -2,6 +2,7 @@
 
 #include "game/core/WK_World.h"
 #include "game/core/chance.h"
+#include "game/core/counters.h"
 #include "game/data/WK_SquadXML.h"
 #include "game/effects/WK_ChatBalloonNative.h"
 #include "game/effects/WK_CoinMagnet.h"
@@ -23,16 +24,7 @@ constexpr double heroPanSpeed = 20;
 int summonDelayAt(const WK_SquadXML& record, int level) {
     if (record.levels.empty())
         return 0;
-    return record.levels[std::clamp(level, 1, static_cast<int>(record.levels.size())) - 1].integer("summonDelay");
-}
-
-/// Advances the counter, and restarts it when it has reached the delay.
-bool hasWaited(int& counter, int delay, int elapsedTime) {
-    counter += elapsedTime;
-    if (counter < delay)
-        return false;
-    counter = 0;
-    return true;
+    return record.levels[nearestLevel(record.levels, level) - 1].integer("summonDelay");
 }
 
 } // namespace

@@ -121,16 +121,23 @@ void WK_Bullet::checkLimit() {
 void WK_Bullet::findNewTarget() {
     if (chainMax <= 0 || std::exchange(flight_.chainReady, true) || target)
         return;
+    target = nearestVictim(ownedBy, position, xml->chainRange, [](const WK_Character&) { return true; });
+}
+
+std::shared_ptr<WK_Character> WK_Bullet::nearestVictim(Side side, Point point, double range,
+                                                       const std::function<bool(const WK_Character&)>& accepts) {
+    std::shared_ptr<WK_Character> nearest;
     double best = std::numeric_limits<double>::infinity();
-    for (const Side side : sidesHitBy(ownedBy)) {
-        for (const auto& unit : platform::Reversed(world().unitList(side))) {
-            const double distance = WK_Math::distance(position, unit->position);
-            if (distance <= xml->chainRange && distance < best) {
+    for (const Side victims : sidesHitBy(side)) {
+        for (const auto& unit : platform::Reversed(world().unitList(victims))) {
+            const double distance = WK_Math::distance(point, unit->position);
+            if (distance <= range && distance < best && accepts(*unit)) {
                 best = distance;
-                target = unit;
+                nearest = unit;
             }
         }
     }
+    return nearest;
 }
 
 } // namespace game

@@ -108,8 +108,7 @@ void WK_Bullet::launchArc() {
     const double distance = direction.Normalize();
     staticSpeed = toInt(std::sqrt(gravity * distance / std::sin(WK_Math::degreesToRadians(2 * launchAngle))));
 
-    const int variation = randomIndex(angleSpread, 1000);
-    const double angle = launchAngle + (randomIndex(2, 100) == 1 ? -variation : variation);
+    const double angle = launchAngle - eitherWay(randomIndex(angleSpread, 1000));
     const WK_Vec2 upward = WK_Vec2::vectorTransform(-angle, pictureDirection());
     const double speedInLine = std::abs(upward.x * staticSpeed);
     arc_ = {.distanceAbleToAchieve = distance,

@@ -1,6 +1,7 @@
 #include "game/units/WK_Character.h"
 
 #include "game/core/WK_World.h"
+#include "game/core/counters.h"
 #include "game/data/WK_CharXML.h"
 #include "game/level/WK_Building.h"
 
@@ -79,22 +80,15 @@ void WK_Character::animateRolling() {
 }
 
 void WK_Character::checkAttackDelay() {
-    if (!ableToAttack && stunEffectTime <= 0) {
-        attackSpeedCounter += world().elapsedTime;
-        if (attackSpeedCounter >= attackSpeed) {
-            attackSpeedCounter = 0;
-            ableToAttack = true;
-        }
-    }
+    if (!ableToAttack && stunEffectTime <= 0)
+        ableToAttack = hasWaited(attackSpeedCounter, attackSpeed, world().elapsedTime);
     checkSpecialDelay();
 }
 
 void WK_Character::updateReload(int elapsedTime) {
     if (!reloading)
         return;
-    reloadTimeCounter += elapsedTime;
-    if (reloadTimeCounter >= reloadTime_) {
-        reloadTimeCounter = 0;
+    if (hasWaited(reloadTimeCounter, reloadTime_, elapsedTime)) {
         reloading = false;
         ammoUsed = 0;
     }

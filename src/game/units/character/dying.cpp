@@ -24,10 +24,6 @@ constexpr double gravity = 320;
 /// How far beyond the level picture a hurled body flies.
 constexpr double flightMargin = 100;
 
-int wholeNumberBelow(int count) {
-    return toInt(randomReal() * count);
-}
-
 } // namespace
 
 /// The body flies towards the viewer as well, so its picture grows with the elevation.

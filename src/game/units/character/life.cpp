@@ -8,6 +8,7 @@
 #include "game/core/WK_World.h"
 #include "game/data/WK_CharXML.h"
 #include "game/effects/WK_ChatBalloonNative.h"
+#include "game/play/Camera.h"
 #include "platform/display/Node.h"
 #include "platform/overlay/Clip.h"
 
@@ -166,10 +167,8 @@ void WK_Character::followWithBalloon(int elapsedTime) {
     overlay::Clip& clip = *balloonChat->clip;
     if (!clip.visible)
         return;
-    const double zoom = WK_World::levelScale;
-    const Point camera = world().layerInGame->position();
-    clip.setScale(zoom);
-    clip.moveTo({position.x * zoom + camera.x, (position.y + charXML->chatOffset) * zoom + camera.y});
+    clip.setScale(WK_World::levelScale);
+    clip.moveTo(Camera::toScreen({position.x, position.y + charXML->chatOffset}));
 }
 
 void WK_Character::drawToBitmap() {

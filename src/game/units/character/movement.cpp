@@ -20,9 +20,8 @@ Point stepFromTile(IntPoint tile, IntPoint from, IntPoint to) {
 
 } // namespace
 
-Point WK_Character::tileCorner(IntPoint tile) {
-    const double tileSize = world().tileSize;
-    return {tile.x * tileSize, tile.y * tileSize};
+double WK_Character::stepLength() const {
+    return currentSpeed() * world().elapsedTime / 1000;
 }
 
 void WK_Character::resetSpeed() {
@@ -33,7 +32,7 @@ void WK_Character::moveForward(double tempSpeed) {
     if (!attackDone)
         return;
     moving = true;
-    const double distance = tempSpeed != 0 ? tempSpeed : currentSpeed() * world().elapsedTime / 1000;
+    const double distance = tempSpeed != 0 ? tempSpeed : stepLength();
     const Point next{position.x + direction.x * distance, position.y + direction.y * distance};
     if (world().map->isWalkable(world().screenToMap(next)))
         position = next;
@@ -76,7 +75,7 @@ bool WK_Character::goToNeighbourTile() {
 
     for (const IntPoint step : steps) {
         if (world().map->isGoodGround(currentTile + step)) {
-            moveTo(tileCorner(currentTile + step));
+            moveTo(world().tileCorner(currentTile + step));
             return true;
         }
     }
@@ -138,7 +137,7 @@ void WK_Character::retreat() {
         stop();
         return;
     }
-    squad->moveTo(tileCorner(home->outPoint));
+    squad->moveTo(world().tileCorner(home->outPoint));
     for (const auto& member : squad->squadArray)
         member->interaction = Interaction::retreat;
 }

@@ -1,6 +1,8 @@
 #include "game/units/WK_Character.h"
 
 #include "game/core/WK_World.h"
+#include "game/core/counters.h"
+#include "game/core/lists.h"
 #include "game/data/WK_CharXML.h"
 #include "game/effects/WK_ChatBalloonNative.h"
 #include "game/level/TileMap.h"
@@ -16,11 +18,6 @@ constexpr int specialHitFrame = 20;
 /// Degrees between the projectiles of a fan.
 constexpr int fanStep = 20;
 
-bool isDying(const std::shared_ptr<WK_Character>& unit, Side side) {
-    const UnitList& bodies = world().dyingList(side);
-    return std::ranges::find(bodies, unit) != bodies.end();
-}
-
 Side opponentOf(Side side) {
     return side == Side::player ? Side::enemy : Side::player;
 }
@@ -30,10 +27,8 @@ Side opponentOf(Side side) {
 void WK_Character::checkSpecialDelay() {
     if (!isHero || ableToUseSpecial)
         return;
-    specialDelayCounter += world().elapsedTime;
-    if (specialDelayCounter < specialDelay)
+    if (!hasWaited(specialDelayCounter, specialDelay, world().elapsedTime))
         return;
-    specialDelayCounter = 0;
     ableToUseSpecial = true;
     // Ends a running attack, so that the AI aims the special in the next frame.
     clearTargets();
@@ -149,7 +144,7 @@ void WK_Character::buffAround(Side side) {
 
 void WK_Character::resurrectTarget() {
     const auto body = nearestTarget;
-    if (!isDying(body, ownedBy)) {
+    if (!contains(world().dyingList(ownedBy), body)) {
         cancelSpecial();
         return;
     }
@@ -159,7 +154,7 @@ void WK_Character::resurrectTarget() {
 
 void WK_Character::raiseTarget() {
     const auto body = nearestTarget;
-    if (!isDying(body, body->ownedBy)) {
+    if (!contains(world().dyingList(body->ownedBy), body)) {
         cancelSpecial();
         return;
     }

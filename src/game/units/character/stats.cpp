@@ -46,7 +46,7 @@ std::shared_ptr<WK_CharXML> WK_Character::findRecord(const std::string& name) {
 void WK_Character::copyDataFromXML(std::shared_ptr<WK_CharXML> xml, int level) {
     die = false;
     if (!setPosition)
-        position = tileCorner(currentTile);
+        position = world().tileCorner(currentTile);
     charXML = std::move(xml);
     name = charXML->name;
     description = charXML->description;
@@ -55,7 +55,7 @@ void WK_Character::copyDataFromXML(std::shared_ptr<WK_CharXML> xml, int level) {
     size = charXML->size;
     this->level = level;
     if (!charXML->levels.empty()) {
-        this->level = std::clamp(level, 1, static_cast<int>(charXML->levels.size()));
+        this->level = nearestLevel(charXML->levels, level);
         copyLevelStats(charXML->levels[this->level - 1]);
     }
     if (ownedBy != Side::player)
@@ -109,12 +109,10 @@ void WK_Character::copySpecialStats(const ArrayEntry& entry) {
 }
 
 void WK_Character::applyDifficulty() {
-    const auto index = static_cast<std::size_t>(WK_World::difficulty);
-    if (index >= WK_World::difficulties.size())
-        return;
-    const auto& row = WK_World::difficulties[index];
-    initialHealth = std::ceil(initialHealth * row.healthMultiplier);
-    initialDamage = ceilToInt(initialDamage * row.damageMultiplier);
+    if (const DifficultyRow* row = WK_World::difficultyRow()) {
+        initialHealth = std::ceil(initialHealth * row->healthMultiplier);
+        initialDamage = ceilToInt(initialDamage * row->damageMultiplier);
+    }
 }
 
 void WK_Character::restoreStatsInForce() {
