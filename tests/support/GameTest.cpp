@@ -3,6 +3,7 @@
 #include "embeddedAssets.h"
 #include "game/level/WK_GameLevel.h"
 #include "platform/audio/audio.h"
+#include "platform/overlay/Clip.h"
 #include "platform/overlay/inspection.h"
 #include "platform/runtime/assets.h"
 
@@ -44,8 +45,22 @@ void GameTest::settle() {
     stepUntil([] { return !manager().gateMoving(); });
 }
 
+std::string GameTest::answerNotice() {
+    std::string notice = text("WarningSmall/content");
+    press("WarningSmall/okButton");
+    return notice;
+}
+
 bool GameTest::shows(std::string_view path) {
     return overlay::findInstance(path) != nullptr;
+}
+
+overlay::Clip& GameTest::clipAt(std::string_view path) {
+    return dynamic_cast<overlay::Clip&>(visibleInstance(path));
+}
+
+Rect GameTest::boxOf(std::string_view path) {
+    return visibleInstance(path).globalBounds();
 }
 
 } // namespace game

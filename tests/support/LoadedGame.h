@@ -9,21 +9,11 @@ namespace game {
 /// The game with a new profile, for tests of its tables and its progress.
 class LoadedGame : public GameTest {
 protected:
-    using Names = std::vector<std::string>;
-
     LoadedGame() { profile().newGame(); }
 
     static WK_Parser& parser() { return *world().parser; }
-    static WK_Status& profile() { return *world().playerStatus; }
     static WK_RegionMapXML& region(std::string_view name) { return *parser().regionsVector.find(name); }
     static WK_WorldMapXML& map(std::string_view name) { return *parser().mapsVector.find(name); }
-
-    static Names namesOf(const auto& records) {
-        Names names;
-        for (const auto& record : records)
-            names.push_back(record->name);
-        return names;
-    }
 
     /// Lets the queue of banners run out, and gives their texts.
     Names bannersShown() {

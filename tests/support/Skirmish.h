@@ -14,11 +14,7 @@ protected:
 
     static constexpr int frameTime = 33;
 
-    Skirmish() {
-        world().enemyStatus = std::make_shared<WK_StatusEnemy>();
-        // Coins keep within the level's picture.
-        world().layerBitmapBackground->setTexture(display::Texture(display::Bitmap(512, 288)));
-    }
+    Skirmish() { world().enemyStatus = std::make_shared<WK_StatusEnemy>(); }
 
     /// 100 health, 10 damage, size 8, reach 9, sight 100 and 60 px/s.
     static Record fighterRecord() {
@@ -33,19 +29,19 @@ protected:
         (leader ? leader->squad : std::make_shared<WK_Squad>(nullptr, unit->currentTile, 0, side))->enlist(unit);
         unit->init();
         unit->state = std::make_shared<State>(*unit);
-        (side == Side::critter ? world().critterList : world().unitList(side)).push_back(unit);
+        world().unitList(side).push_back(unit);
         unit->checkArea();
         return unit;
     }
 
     /// A destroyable building of 2 x 1 tiles and 1 health, whose bottom-left tile is `tile`.
     template <class Building = WK_Building>
-    static std::shared_ptr<Building> build(IntPoint tile, Side side = Side::enemy, std::string wayPoint = "S",
+    static std::shared_ptr<Building> build(IntPoint tile, Side side = Side::enemy, const std::string& wayPoint = "S",
                                            IntPoint footprint = {2, 1}) {
         auto building = std::make_shared<Building>(tile);
         building->copyDataFromXML(std::make_shared<WK_BuildingXML>(
             WK_BuildingXML{.name = "Car", .tileWidth = footprint.x, .tileHeight = footprint.y}));
-        building->wayPoint = std::move(wayPoint);
+        building->wayPoint = wayPoint;
         building->destroyable = 1;
         building->initialHealth = 1;
         building->ownedBy = side;

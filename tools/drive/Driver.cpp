@@ -16,12 +16,6 @@ namespace {
 namespace input = platform::runtime::input;
 namespace overlay = platform::overlay;
 
-overlay::Node& visibleInstance(std::string_view path) {
-    if (overlay::Node* node = overlay::findInstance(path))
-        return *node;
-    throw Failure(fmt::format("{} is not on screen", path));
-}
-
 std::optional<Point> pointOn(overlay::Node& node) {
     if (overlay::stage().inputBlocked)
         return std::nullopt;
@@ -121,6 +115,12 @@ std::string Driver::state() const {
         return "";
     const auto& current = game::WK_GameManager::getInstance().currentState;
     return current ? std::string(current->className()) : "";
+}
+
+overlay::Node& Driver::visibleInstance(std::string_view path) {
+    if (overlay::Node* node = overlay::findInstance(path))
+        return *node;
+    throw Failure(fmt::format("{} is not on screen", path));
 }
 
 std::string Driver::text(std::string_view path) const {

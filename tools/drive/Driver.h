@@ -8,6 +8,9 @@
 namespace game {
 class Vorul2Start;
 }
+namespace platform::overlay {
+class Node;
+}
 
 namespace drive {
 
@@ -52,6 +55,7 @@ public:
     bool hasLoaded() const;
     /// The class name of the current state; empty before the first.
     std::string state() const;
+    static platform::overlay::Node& visibleInstance(std::string_view path);
     /// What a visible text field reads.
     std::string text(std::string_view path) const;
     void shot(const std::string& file);

@@ -40,7 +40,6 @@ protected:
     std::shared_ptr<LoggedState> screen(const std::string& name, StateKind kind = StateKind::none) {
         return std::make_shared<LoggedState>(log, name, kind);
     }
-    static Rect boxOf(std::string_view path) { return overlay::findInstance(path)->globalBounds(); }
 
     /// Covers the viewport on the menu layer and counts its presses.
     void addButton() {
@@ -162,8 +161,7 @@ TEST_F(Screens, TheBackKeyTurnsAnOpenQuestionIntoTheOneToQuit) {
     WK_Warning::showCommand("Sure?", [] { ADD_FAILURE(); });
     application().post(runtime::Key::back);
     step();
-    EXPECT_EQ(text("WarningSmall/content"), "Are you sure you want to quit the game?");
-    press("WarningSmall/okButton");
+    EXPECT_EQ(answerNotice(), "Are you sure you want to quit the game?");
     EXPECT_TRUE(application().hasExited());
 }
 

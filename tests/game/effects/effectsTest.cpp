@@ -199,7 +199,7 @@ TEST_F(Effects, TheMusicMakesWayOnlyForThePlayersHeroInTheCampaign) {
     EXPECT_TRUE(musicAfterArrival(StateKind::campaign, Side::enemy, true));
     EXPECT_TRUE(musicAfterArrival(StateKind::campaign, Side::player, false));
     EXPECT_FALSE(musicAfterArrival(StateKind::campaign, Side::player, true));
-    EXPECT_NEAR(stepUntil([] { return audio::music().volume() > 0; }), 1200 / 33, 2);
+    EXPECT_NEAR(stepUntil([] { return audio::music().volume() > 0; }), 1200 / 33.0, 2);
 }
 
 TEST_F(Effects, AUnitThatWasHitOrHasNoWordsForItsPanicStopsChatting) {

@@ -15,7 +15,6 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
-using Names = std::vector<std::string>;
 
 const Loadout supports(Loadout::Kind::supports);
 const Loadout squads(Loadout::Kind::squads);
@@ -28,11 +27,6 @@ protected:
         status.resetEndless();
     }
 
-    void openShop(int points) {
-        changeTo<WK_UpgradeEndlessState>(points);
-        settle();
-    }
-
     /// Opens the shop with a draw that holds the icon, and selects that offer. Returns the offer's name.
     std::string openShopSelling(const std::string& iconClass, int points) {
         const auto shows = [&](const Offer& offer) { return offer.iconClass() == iconClass; };
@@ -42,7 +36,7 @@ protected:
             if (const auto found = std::ranges::find_if(offers, shows); found != offers.end()) {
                 runtime::seedRandom(seed);
                 manager().changeGameStateInstant(std::make_shared<WK_UpgradeEndlessState>(points));
-                const std::string cell = "avail" + std::to_string(5 + (found - offers.begin()));
+                std::string cell = "avail" + std::to_string(5 + (found - offers.begin()));
                 press(cell);
                 return cell;
             }
@@ -53,30 +47,15 @@ protected:
     void loseWave(int wave, double gold) {
         WK_World::endlessLevel = wave;
         status.gold = gold;
-        changeTo<WK_EndlessModeLoseState>();
-        settle();
+        goTo<WK_EndlessModeLoseState>();
     }
 
     /// Presses again and again until the gate has opened on the next screen.
     void hammer(std::string_view path) {
-        const Point place = overlay::findInstance(path)->globalBounds().centre();
+        const Point place = boxOf(path).centre();
         do
             tap(place);
         while (manager().gateMoving());
-    }
-
-    std::string answerNotice() {
-        std::string notice = text("WarningSmall/content");
-        press("WarningSmall/okButton");
-        return notice;
-    }
-
-    template <class Records>
-    static Names namesOf(const Records& records) {
-        Names names;
-        for (const auto& record : records)
-            names.push_back(record->name);
-        return names;
     }
 
     WK_Status& status = *world().playerStatus;
@@ -118,7 +97,7 @@ TEST_F(BetweenWaves, EveryOfferHasARecordAndAnIcon) {
 TEST_F(BetweenWaves, FixedOffersGrowDearerAndEndAtTheirCaps) {
     status.lifeSpanLevel = 19;
     status.attackLevel = 79;
-    openShop(9);
+    goTo<WK_UpgradeEndlessState>(9);
     press("info/upgradeButton");
     EXPECT_EQ(text("info/price"), "MAX");
     EXPECT_EQ(text("avail0/level"), "lv 20");
@@ -209,7 +188,7 @@ TEST_F(BetweenWaves, SpentEntriesLeaveTheLoadoutButTheVirusStays) {
 
 TEST_F(BetweenWaves, NextWaveAsksAboutUnspentPointsAndNeverSkipsAWave) {
     WK_World::endlessLevel = 3;
-    openShop(1);
+    goTo<WK_UpgradeEndlessState>(1);
     EXPECT_EQ(text("ScreenEndlessUpgrade/screenTitle"), "NEXT WAVE : 4");
     press("nextWaveButton");
     press("WarningSmall/cancelButton");

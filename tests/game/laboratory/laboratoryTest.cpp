@@ -63,8 +63,7 @@ protected:
     }
 
     static overlay::Clip& clip(std::string_view path) {
-        return dynamic_cast<overlay::Clip&>(*overlay::findInstance("ScreenArmyManagement"))
-            .clip("menuCM/" + std::string(path));
+        return clipAt("ScreenArmyManagement").clip("menuCM/" + std::string(path));
     }
     static Point middleOf(std::string_view path) { return clip(path).globalBounds().centre(); }
     void drag(std::string_view from, Point to) {
@@ -77,10 +76,7 @@ protected:
     }
     void drag(std::string_view from, std::string_view to) { drag(from, middleOf(to)); }
 
-    void dismiss(std::string_view notice) {
-        EXPECT_EQ(text("WarningSmall/content"), notice);
-        press("WarningSmall/okButton");
-    }
+    void dismiss(std::string_view notice) { EXPECT_EQ(answerNotice(), notice); }
     /// The button is refused with one gold too few, and takes exactly the price.
     void buy(std::string_view button, int price) {
         ASSERT_EQ(text("info/price"), toText(price));

@@ -1,4 +1,5 @@
 #include "game/level/WK_GameLevel.h"
+#include "assetc/Project.h"
 #include "assetc/levels/tmx.h"
 #include "game/data/WK_CharacterRace.h"
 #include "game/data/WK_Parser.h"
@@ -33,9 +34,7 @@ display::Bitmap rasterizeWithTiled(const std::filesystem::path& level) {
         R"(QT_QPA_PLATFORM=offscreen tmxrasterizer --no-smoothing --hide-layer Foreground --hide-layer Objects "{}" "{}")",
         level.string(), picture);
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    std::ostringstream bytes;
-    bytes << std::ifstream(picture, std::ios::binary).rdbuf();
-    return display::Bitmap::decode(bytes.str());
+    return display::Bitmap::decode(assetc::readFile(picture));
 }
 
 TEST_F(GameLevel, EveryLevelBuildsAndItsBackgroundIsWhatTiledDraws) {

@@ -21,18 +21,10 @@ protected:
         profile().saveGame();
     }
 
-    static WK_Status& profile() { return *world().playerStatus; }
-    static Rect boxOf(std::string_view path) { return overlay::findInstance(path)->globalBounds(); }
-    static Point centreOf(std::string_view path) {
-        const Rect box = boxOf(path);
-        return {box.x + box.width / 2, box.y + box.height / 2};
-    }
-
     /// Goes to a screen and lets its panels slide into place.
     template <class State>
     void open() {
-        changeTo<State>();
-        settle();
+        goTo<State>();
         step(slideFrames);
     }
 };

@@ -134,8 +134,8 @@ TEST_F(MenuTest, SlotsShowTheirSavesAndASecondSlotPressedUnderTheGateIsNotTaken)
     EXPECT_EQ(text("slotLocal1/starCounter/counter"), "x 2");
     EXPECT_FALSE(shows("slotLocal0/starCounter"));
 
-    tap(centreOf("slotLocal1"));
-    tap(centreOf("slotLocal2"));
+    tap(boxOf("slotLocal1").centre());
+    tap(boxOf("slotLocal2").centre());
     until("WK_GameMenuChooser");
     EXPECT_EQ(WK_World::savedIndex, "local1");
     EXPECT_EQ(profile().name, "Ada");
@@ -193,8 +193,8 @@ TEST_F(MenuTest, StoryThenEndlessInQuickSuccessionLosesNothing) {
     profile().spellQuantity["Grenade"] = 4;
     open<WK_GameMenuChooser>();
     EXPECT_FALSE(shows("endlessMode/desc"));
-    tap(centreOf("storyMode"));
-    tap(centreOf("endlessMode"));
+    tap(boxOf("storyMode").centre());
+    tap(boxOf("endlessMode").centre());
     until("WK_WorldMapState");
 
     profile().loadGame(WK_World::savedIndex);

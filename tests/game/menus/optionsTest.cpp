@@ -38,8 +38,7 @@ protected:
 
     void quit(std::string_view question, std::string_view nextState) {
         press("quitButton");
-        EXPECT_EQ(text("WarningSmall/content"), question);
-        press("WarningSmall/okButton");
+        EXPECT_EQ(answerNotice(), question);
         until(nextState);
     }
 };
@@ -50,20 +49,20 @@ TEST_F(OptionsTest, SettingsActAtOnceAndShowInLaterPanels) {
     EXPECT_THAT(offeredButtons(), IsEmpty());
     EXPECT_FALSE(canPress("playButton"));
 
-    down(0, centreOf("musicSlider/slider"));
+    down(0, boxOf("musicSlider/slider").centre());
     step();
     move(0, {0, 0});
     step();
     EXPECT_EQ(audio::music().volume(), 0);
     up(0);
     step();
-    tap(centreOf("sfxSlider"));
+    tap(boxOf("sfxSlider").centre());
     press("bloodButton");
     EXPECT_EQ(world().soundMusicLevel, 0) << "the release ended the drag";
     EXPECT_FALSE(WK_World::bloodOn);
     EXPECT_TRUE(WK_World::fireOn);
 
-    const Point knob = centreOf("sfxSlider/slider");
+    const Point knob = boxOf("sfxSlider/slider").centre();
     tap({knob.x + 75, knob.y});
     EXPECT_DOUBLE_EQ(world().soundFXLevel, 0.75);
 
@@ -71,7 +70,7 @@ TEST_F(OptionsTest, SettingsActAtOnceAndShowInLaterPanels) {
     pressAndSlide("optionButton");
     EXPECT_DOUBLE_EQ(overlay::findInstance("sfxSlider/slider")->x, 112.5);
     EXPECT_DOUBLE_EQ(overlay::findInstance("sfxSlider/bar")->width(), 112.5);
-    EXPECT_EQ(dynamic_cast<overlay::Clip&>(*overlay::findInstance("bloodButton")).currentLabel(), "off");
+    EXPECT_EQ(clipAt("bloodButton").currentLabel(), "off");
     pressAndSlide("ScreenOptionMenu/backButton");
     EXPECT_TRUE(canPress("playButton"));
 }
@@ -108,7 +107,7 @@ TEST_F(OptionsTest, InACityTimeAndTheHintWaitUntilResume) {
 TEST_F(OptionsTest, RestartingAndAbortingACityEachCostADay) {
     openInLevel<WK_VorulentInGameState>();
     const auto firstTry = manager().currentState;
-    const Point restart = centreOf("restartButton");
+    const Point restart = boxOf("restartButton").centre();
     tap(restart);
     tap(restart);
     until("WK_VorulentInGameState");

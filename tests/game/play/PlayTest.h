@@ -29,17 +29,14 @@ protected:
         level.squads = {{"Male Civilian 01", "1"}};
     }
 
-    static WK_Status& profile() { return *world().playerStatus; }
     static WK_RegionMapXML& region() { return *world().currentRegionXML; }
-    static overlay::Clip& button(const std::string& name) {
-        return dynamic_cast<overlay::Clip&>(*overlay::findInstance("ScreenBLMenu/" + name));
-    }
+    static overlay::Clip& button(const std::string& name) { return clipAt("ScreenBLMenu/" + name); }
 
     /// Opens the level up to its blind. The humans stand still, in a corner that no shot from `field` reaches.
     template <class State = WK_VorulentInGameState>
     std::shared_ptr<State> open() {
         FixtureLevel::install("Fixture", level.tmx());
-        const auto state = std::make_shared<State>();
+        auto state = std::make_shared<State>();
         manager().changeGameStateInstant(state);
         step();
         for (const auto& human : world().unitListEnemy) {

@@ -43,7 +43,7 @@ TEST_F(Gestures, TwoFingersPanUntilTheirSpreadChangesByThirty) {
     EXPECT_EQ(profile().usedSpells.sum(), 0);
 
     gesture(260, 100);
-    EXPECT_DOUBLE_EQ(camera.x, 1136 / 4);
+    EXPECT_DOUBLE_EQ(camera.x, 1136 / 4.0);
     EXPECT_DOUBLE_EQ(camera.y, (640 - 2 * 86 - 288 * WK_World::levelScale) / 2);
 }
 

@@ -26,7 +26,7 @@ protected:
         step();
     }
 
-    static overlay::Clip& presenter() { return dynamic_cast<overlay::Clip&>(*overlay::findInstance("completedCostume")); }
+    static overlay::Clip& presenter() { return clipAt("completedCostume"); }
 
     std::string costumeAfter(std::string_view button) {
         press(button);
@@ -108,10 +108,12 @@ TEST_F(Studio, SettlesTheEndOfTheCampaign) {
         const char* next;
     };
     const auto office = world().parser->regionsVector.find("Weskan Office");
-    for (const Case& level : {Case{2, 9, 0, false, true, "WK_WorldMapState"}, Case{1, 9, 0, true, true, "WK_WorldMapState"},
-                              Case{0, 9, 0, true, true, "WK_SubmitScoreState"}, Case{0, 1, 1, true, true, "WK_WorldMapState"},
-                              Case{0, 0, 1, true, false, "WK_EndingState"}, Case{0, 0, 0, true, false, "WK_EndingState"}}) {
-        SCOPED_TRACE(testing::Message() << level.notCompleted << " to complete, " << level.notDestroyed << " to destroy");
+    for (const Case& level :
+         {Case{2, 9, 0, false, true, "WK_WorldMapState"}, Case{1, 9, 0, true, true, "WK_WorldMapState"},
+          Case{0, 9, 0, true, true, "WK_SubmitScoreState"}, Case{0, 1, 1, true, true, "WK_WorldMapState"},
+          Case{0, 0, 1, true, false, "WK_EndingState"}, Case{0, 0, 0, true, false, "WK_EndingState"}}) {
+        SCOPED_TRACE(testing::Message() << level.notCompleted << " to complete, " << level.notDestroyed
+                                        << " to destroy");
         WK_Status::deleteGame(WK_World::savedIndex);
         profile.totalCompletedTown = towns - level.notCompleted;
         profile.totalDestroyedTown2 = towns - level.notDestroyed;
@@ -163,7 +165,7 @@ TEST_F(Studio, TheEndingIsLeftByAWholeClickAndTakesItsMusicAlong) {
     enter<WK_EndingState>();
     const std::string track = audio::ambient().track();
     EXPECT_NE(track, "");
-    down(0, overlay::findInstance("continueButton")->globalBounds().centre());
+    down(0, boxOf("continueButton").centre());
     step();
     move(0, {10, 10});
     step();

@@ -1,3 +1,4 @@
+#include "assetc/Project.h"
 #include "game/profile/saveSlots.h"
 #include "platform/storage/storage.h"
 #include "support/LoadedGame.h"
@@ -66,15 +67,10 @@ protected:
         EXPECT_TRUE(seoul.achievements[2].achieved && !seoul.achievements[1].achieved);
     }
 
-    static std::string contentsOf(const fs::path& path) {
-        std::ifstream file(path);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-
     static std::vector<std::string> filesKept() {
         std::vector<std::string> contents;
         for (const auto& file : fs::directory_iterator(savePath().parent_path()))
-            contents.push_back(contentsOf(file.path()));
+            contents.push_back(assetc::readFile(file.path()));
         return contents;
     }
 
@@ -223,7 +219,7 @@ TEST_F(Profile, AnEndlessRunSavesOnlyItsGoldAndItsBestWave) {
 
 TEST_F(Profile, AFailedWriteIsAnnouncedAndMadeUpForByTheNext) {
     profile().saveGame();
-    const std::string before = contentsOf(savePath());
+    const std::string before = assetc::readFile(savePath());
     const fs::path obstacle = savePath().string() + ".tmp";
     fs::create_directory(obstacle);
 
@@ -231,13 +227,13 @@ TEST_F(Profile, AFailedWriteIsAnnouncedAndMadeUpForByTheNext) {
     testing::internal::CaptureStderr();
     profile().saveGame();
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Is a directory"));
-    EXPECT_EQ(contentsOf(savePath()), before);
+    EXPECT_EQ(assetc::readFile(savePath()), before);
     EXPECT_THAT(bannersShown(), ElementsAre("Could not save the game"));
 
     fs::remove(obstacle);
     WK_World::savedIndex = "local1";
     profile().saveGame();
-    EXPECT_EQ(json::parse(contentsOf(savePath()))["local0"]["data"]["gold"], 777);
+    EXPECT_EQ(json::parse(assetc::readFile(savePath()))["local0"]["data"]["gold"], 777);
 }
 
 TEST_F(Profile, ADamagedFileIsReportedAndNeverLost) {
@@ -265,7 +261,7 @@ TEST_F(Profile, WhatCanBeReadOfADamagedSlotIsUsed) {
     EXPECT_EQ(brute().locked, 0);
     EXPECT_THAT(namesOf(world().playerSquad), ElementsAre("Brute"));
     EXPECT_THAT(namesOf(world().playerSpell), ElementsAre("Virus", "Trap"));
-    EXPECT_THAT(loadAndSave(contentsOf(savePath())), IsEmpty());
+    EXPECT_THAT(loadAndSave(assetc::readFile(savePath())), IsEmpty());
 }
 
 } // namespace

@@ -25,7 +25,7 @@ protected:
         world().playerStatus->newGame();
         world().playerStatus->name = "A&B=é";
         configure();
-        open<WK_EndlessModeLoseState>();
+        goTo<WK_EndlessModeLoseState>();
     }
 
     /// Working settings, but for the changes.
@@ -41,12 +41,6 @@ protected:
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "settings.json") << nlohmann::json{{"leaderboard", settings}};
         runtime::loadSettings();
-    }
-
-    template <class State>
-    void open() {
-        changeTo<State>();
-        settle();
     }
 
     /// The server runs in real time.
@@ -79,7 +73,7 @@ TEST_F(Leaderboard, BothScreensPostTheirFiveFieldsOnce) {
 
     const std::string address = server.address();
     configure({{"address", address.substr(0, address.size() - 1)}});
-    open<WK_SubmitScoreState>();
+    goTo<WK_SubmitScoreState>();
     const std::string score = text("totalScore");
     press("submitButton");
     answer("Scoreboard no longer active.");
@@ -142,7 +136,7 @@ TEST_F(Leaderboard, UnreachableProbeIsReportedButThePostGoesOn) {
 
 TEST_F(Leaderboard, ReplyToAScreenThatHasGoneDoesNothing) {
     submitUnanswered();
-    open<WK_GameState>();
+    goTo<WK_GameState>();
     server.hold(false);
     int frames = 0;
     waitUntil([&] { return ++frames == 100; });
@@ -162,7 +156,7 @@ TEST_F(Leaderboard, PanelLeavesTwoSecondsAfterItsFirstShowingUnlessItsScreenGoes
     step(30);
 
     press("scoreButton");
-    open<WK_GameState>();
+    goTo<WK_GameState>();
     step(90);
     EXPECT_FALSE(shows("ScreenHiscore"));
 }

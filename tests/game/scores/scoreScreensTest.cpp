@@ -21,12 +21,6 @@ protected:
         status.newGame();
     }
 
-    template <class State>
-    void open() {
-        changeTo<State>();
-        settle();
-    }
-
     void confirmAndReload(std::string_view button) {
         press(button);
         press("WarningSmall/okButton");
@@ -49,16 +43,18 @@ TEST_F(Scores, ScoreWeighsTheCampaignAndIsOfferedForSharing) {
     status.totalDestroyedTown2 = 5;
     status.totalGetAchievements = 7;
     status.gold = 11.9;
-    for (const Case& run : {Case{1500, 0, "999 days", 7561}, Case{1000, 1, "999 days", 11341}, Case{100, 2, "99 days", 375122}}) {
+    for (const Case& run :
+         {Case{1500, 0, "999 days", 7561}, Case{1000, 1, "999 days", 11341}, Case{100, 2, "99 days", 375122}}) {
         status.days = run.dayCounter;
         status.totalFinishedTheGame = run.harderGames;
-        open<WK_SubmitScoreState>();
+        goTo<WK_SubmitScoreState>();
         EXPECT_EQ(text("days"), run.days);
         EXPECT_EQ(status.totalScore, run.score);
     }
     press("twitter");
     press("ScreenSubmitText/fb");
-    EXPECT_EQ(text("ScreenSubmitText/txt"), "I've Dominated The World in 99 days, my score is 375122. Can you beat my score?");
+    EXPECT_EQ(text("ScreenSubmitText/txt"),
+              "I've Dominated The World in 99 days, my score is 375122. Can you beat my score?");
     press("closeBut");
     press("backButton");
     until("WK_AfterSubmitScoreState");
@@ -70,7 +66,7 @@ TEST_F(Scores, ScoreWeighsTheCampaignAndIsOfferedForSharing) {
 
 TEST_F(Scores, WithEveryCityDestroyedOnlyTheHarderGameIsLeft) {
     status.destroyAll = true;
-    open<WK_AfterSubmitScoreState>();
+    goTo<WK_AfterSubmitScoreState>();
     EXPECT_EQ(text("message"), "You have destroyed all cities!");
     EXPECT_FALSE(shows("continueGameButton"));
     confirmAndReload("newGamePlusButton");
@@ -81,7 +77,7 @@ TEST_F(Scores, EachPagePaysOnceAfterFiveSecondsEvenBehindAClosedPanel) {
     int pagesOpened = 0;
     const Handle watch = net::onOpenWebPage().connect([&](const std::string&) { ++pagesOpened; });
     status.twitterDone = true;
-    open<WK_WorldMapState>();
+    goTo<WK_WorldMapState>();
     const double gold = status.gold;
     press("followButton");
     step(20);
@@ -102,7 +98,7 @@ TEST_F(Scores, EachPagePaysOnceAfterFiveSecondsEvenBehindAClosedPanel) {
 
 TEST_F(Scores, ScreenshotIsFittedAndHoldsTheGameUntilItHasSlidAway) {
     world().currentRegionXML = world().parser->regionsVector[0];
-    open<WK_VorulentInGameState>();
+    goTo<WK_VorulentInGameState>();
     press("BlindWarning");
     step(20);
     const auto finger = WK_World::currentInGame.as<WK_VorulentInGameState>()->cursorTouch;

@@ -55,7 +55,8 @@ TEST_F(Squad, GivesEachMemberTheMindOfItsSideAndKind) {
         const auto record = define("Member", {{"damage", damage}});
         record->charType = kind;
         const auto unit = muster({record}, side)->squadLeader;
-        EXPECT_STREQ(typeid(*unit->state).name(), mind.name());
+        const WK_State& state = *unit->state;
+        EXPECT_STREQ(typeid(state).name(), mind.name());
         EXPECT_EQ(world().unitList(side).back(), unit);
     }
 }

@@ -19,7 +19,7 @@ Point centreOf(std::string_view path) {
 
 std::string firstEmptySlot(const Driver& driver) {
     for (int index = 0;; ++index) {
-        const std::string slot = fmt::format("slotLocal{}", index);
+        std::string slot = fmt::format("slotLocal{}", index);
         if (!driver.canPress(slot))
             throw Failure("every save slot is in use");
         if (driver.text(slot + "/title") == "New Game")
