@@ -1,31 +1,19 @@
 #include "assetc/Palette.h"
 
+#include "assetc/parsing.h"
+
 #include <fmt/core.h>
 
-#include <charconv>
-
 namespace assetc {
-namespace {
-
-std::optional<unsigned> readWhole(std::string_view text, int base) {
-    unsigned value = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value, base);
-    if (error != std::errc() || end != text.end())
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
 
 Palette::Palette(const Project& project) : Palette(readSource(project.sources / "palette.txt")) {}
 
 Palette::Palette(const std::vector<SourceLine>& lines) {
     for (const SourceLine& line : lines) {
-        const auto rgb = readWhole(line.word(1), 16);
-        if (!rgb || line.word(1).size() != 6)
+        const auto colour = Colour::fromHex(line.word(1));
+        if (!colour)
             line.fail("a colour is six hexadecimal digits");
-        const auto channel = [&](int shift) { return static_cast<std::uint8_t>(*rgb >> shift); };
-        if (!colours_.emplace(line.word(0), Colour{channel(16), channel(8), channel(0), 255}).second)
+        if (!colours_.emplace(line.word(0), *colour).second)
             line.fail(fmt::format("the colour \"{}\" is named twice", line.word(0)));
     }
 }
@@ -33,7 +21,7 @@ Palette::Palette(const std::vector<SourceLine>& lines) {
 std::optional<Colour> Palette::find(std::string_view name) const {
     const std::size_t slash = name.find('/');
     const auto entry = colours_.find(name.substr(0, slash));
-    const auto percent = slash == std::string_view::npos ? 100 : readWhole(name.substr(slash + 1), 10);
+    const auto percent = slash == std::string_view::npos ? 100 : parseNumber<unsigned>(name.substr(slash + 1));
     if (entry == colours_.end() || !percent || *percent > 100)
         return std::nullopt;
     Colour colour = entry->second;

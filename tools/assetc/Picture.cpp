@@ -1,5 +1,7 @@
 #include "assetc/Picture.h"
 
+#include "assetc/parsing.h"
+
 #include <SDL_image.h>
 
 #include <memory>
@@ -18,6 +20,16 @@ Picture generate(int width, int height, PixelAt pixelAt) {
 }
 
 } // namespace
+
+Colour Colour::fromArgb(std::uint32_t argb) {
+    const auto channel = [argb](int shift) { return static_cast<std::uint8_t>(argb >> shift); };
+    return {channel(16), channel(8), channel(0), channel(24)};
+}
+
+std::optional<Colour> Colour::fromHex(std::string_view digits) {
+    const auto rgb = parseNumber<std::uint32_t>(digits, 16);
+    return rgb && digits.size() == 6 ? std::optional(fromArgb(0xFF000000 | *rgb)) : std::nullopt;
+}
 
 Colour Colour::over(Colour below) const {
     if (a == 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,15 @@ struct Colour {
     std::uint8_t b = 0;
     std::uint8_t a = 0;
 
+    /// From 0xAARRGGBB.
+    static Colour fromArgb(std::uint32_t argb);
+    /// From six hexadecimal digits, if that is what the text is.
+    static std::optional<Colour> fromHex(std::string_view digits);
+
     /// This colour laid over `below`.
     Colour over(Colour below) const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of a defaulted comparison for a pointer.
     auto operator<=>(const Colour&) const = default;
 };
 
@@ -41,6 +48,7 @@ public:
     std::string_view bytes() const;
     std::string png() const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): as above.
     auto operator<=>(const Picture&) const = default;
 
 private:

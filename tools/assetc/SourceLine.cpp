@@ -1,9 +1,10 @@
 #include "assetc/SourceLine.h"
 
+#include "assetc/parsing.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <iomanip>
 #include <sstream>
 
@@ -13,11 +14,10 @@ namespace {
 template <class Number>
 Number readNumber(const SourceLine& line, std::size_t index, std::string_view kind) {
     const std::string& word = line.word(index);
-    Number value{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size())
+    const auto value = parseNumber<Number>(word);
+    if (!value)
         line.fail(fmt::format("\"{}\" is not {}", word, kind));
-    return value;
+    return *value;
 }
 
 std::vector<std::string> splitWords(const std::string& text) {

@@ -90,11 +90,6 @@ void Clip::gotoAndStop(std::string_view label) {
         showFrame(static_cast<int>(found - labels.begin()) + 1);
 }
 
-void Clip::gotoAndPlay(int frame) {
-    gotoAndStop(frame);
-    play();
-}
-
 void Clip::play() {
     if (!playing_ && totalFrames() > 1)
         playing_ = stage().playheads_.connect([this] { advance(); });

@@ -30,7 +30,6 @@ public:
     /// A child by its instance name, or a descendant by a path such as "menuCM/playButton"; null when absent.
     Node* findNode(std::string_view path) const;
     Clip* find(std::string_view path) const { return dynamic_cast<Clip*>(findNode(path)); }
-    TextField* findText(std::string_view path) const { return dynamic_cast<TextField*>(findNode(path)); }
     /// The same for children that must be there: these throw `std::out_of_range` with the path.
     Node& node(std::string_view path) const;
     Clip& clip(std::string_view path) const;
@@ -44,7 +43,6 @@ public:
     /// A number outside the clip goes to the nearest frame; an unknown label leaves the frame as it is.
     void gotoAndStop(int frame);
     void gotoAndStop(std::string_view label);
-    void gotoAndPlay(int frame);
     /// Moves on by a frame on every frame of the stage, and starts over after the last unless drawn to play once.
     void play();
     void stop() { playing_.cancel(); }

@@ -72,13 +72,6 @@ ColourMatrix ColourMatrix::solid(Rgb colour) {
     return {{0, 0, 0, 0, red, 0, 0, 0, 0, green, 0, 0, 0, 0, blue, 0, 0, 0, 1, 0}};
 }
 
-ColourMatrix ColourMatrix::greyscale() {
-    constexpr double r = 0.3;
-    constexpr double g = 0.59;
-    constexpr double b = 0.11;
-    return {{r, g, b, 0, 0, r, g, b, 0, 0, r, g, b, 0, 0, 0, 0, 0, 1, 0}};
-}
-
 ColourMatrix ColourMatrix::brightness(double factor) {
     return {{factor, 0, 0, 0, 0, 0, factor, 0, 0, 0, 0, 0, factor, 0, 0, 0, 0, 0, 1, 0}};
 }

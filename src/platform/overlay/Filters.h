@@ -27,7 +27,6 @@ struct ColourMatrix {
 
     /// A silhouette in one colour.
     static ColourMatrix solid(Rgb colour);
-    static ColourMatrix greyscale();
     /// Below 1 darkens, above 1 lightens.
     static ColourMatrix brightness(double factor);
 

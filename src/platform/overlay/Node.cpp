@@ -92,7 +92,8 @@ void Node::collectFiltered(DrawList& list, const DrawState& state, const Filters
         return;
     if (!filtered_ || filtered_->filters != applied || filtered_->source != plain.items) {
         auto result = applyFilters(plain, applied, std::hypot(matrix.a, matrix.b));
-        filtered_ = std::make_unique<FilteredPicture>(std::move(plain.items), applied, std::move(result));
+        filtered_ =
+            std::make_unique<FilteredPicture>(FilteredPicture{std::move(plain.items), applied, std::move(result)});
     }
     list.items.push_back({filtered_->result, {{1, 0, 0, 1, matrix.tx, matrix.ty}, state.alpha, state.window}});
 }

@@ -42,21 +42,9 @@ void TextField::setHtml(std::string_view html) {
     layout_.reset();
 }
 
-void TextField::setStyle(const TextStyle& style) {
-    if (std::exchange(style_, style) != style)
-        layout_.reset();
-}
-
-void TextField::setColour(Rgb colour) {
-    TextStyle changed = style_;
-    changed.colour = colour;
-    setStyle(changed);
-}
-
 void TextField::setAlign(Align align) {
-    TextStyle changed = style_;
-    changed.align = align;
-    setStyle(changed);
+    if (std::exchange(style_.align, align) != align)
+        layout_.reset();
 }
 
 double TextField::textWidth() const {

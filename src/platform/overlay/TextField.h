@@ -59,8 +59,6 @@ public:
     void setHtml(std::string_view html);
 
     const TextStyle& style() const { return style_; }
-    void setStyle(const TextStyle& style);
-    void setColour(Rgb colour);
     void setAlign(Align align);
 
     double textWidth() const;

@@ -13,7 +13,8 @@ void addInstances(const Node& parent, const std::string& parentPath, std::vector
             continue;
         const auto* clip = dynamic_cast<const Clip*>(child.get());
         const std::string& step = clip && child->name.empty() ? clip->className() : child->name;
-        const std::string path = parentPath.empty() || step.empty() ? parentPath + step : parentPath + '/' + step;
+        std::string path = parentPath.empty() || step.empty() ? parentPath : parentPath + '/';
+        path += step;
         if (!step.empty())
             instances.push_back({path, child.get()});
         addInstances(*child, path, instances);

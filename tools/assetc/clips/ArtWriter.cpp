@@ -5,8 +5,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-
 namespace assetc::clips {
 namespace {
 
@@ -99,7 +97,8 @@ private:
             const bool radial = value.starts_with("r:");
             const auto stops = split(value.substr(across || radial ? 2 : 0), ".");
             const char* tag = radial ? "radialGradient" : "linearGradient";
-            definitions_ += fmt::format("<{} id=\"{}\"{}>", tag, entry->second, across || radial ? "" : R"( x2="0" y2="1")");
+            definitions_ +=
+                fmt::format("<{} id=\"{}\"{}>", tag, entry->second, across || radial ? "" : R"( x2="0" y2="1")");
             for (std::size_t i = 0; i < stops.size(); ++i)
                 definitions_ += fmt::format(R"(<stop offset="{:.3f}" stop-color="{}"/>)",
                                             i / std::max(1.0, stops.size() - 1.0), paint(stops[i], where));
@@ -142,11 +141,10 @@ std::optional<Art> ArtWriter::vector(const Element& group, const Definitions& ow
 Colour ArtWriter::colour(const std::string& name, const Element& where) const {
     if (const auto found = palette_.find(name))
         return *found;
-    unsigned rgb = 0;
-    const char* end = name.data() + name.size();
-    if (name.size() != 7 || name[0] != '#' || std::from_chars(name.data() + 1, end, rgb, 16).ptr != end)
+    const auto written = name.starts_with('#') ? Colour::fromHex(name.substr(1)) : std::nullopt;
+    if (!written)
         where.fail(fmt::format("the palette has no colour \"{}\"", name));
-    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb), 255};
+    return *written;
 }
 
 std::string ArtWriter::store(std::string bytes, std::string_view extension) {

@@ -4,7 +4,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -27,9 +26,10 @@ bool isForEditors(std::string_view name) {
 /// A renderer would skip a misspelt element without a word.
 bool isSvgElement(const std::string& tag) {
     static const std::set<std::string> tags{
-        "circle", "clipPath", "defs",   "desc", "ellipse", "filter",   "g",       "image",    "line",
-        "marker", "mask",     "path",   "rect", "pattern", "polygon",  "stop",    "polyline", "svg",
-        "symbol", "text",     "title",  "use",  "tspan",   "textPath", "linearGradient", "radialGradient"};
+        "circle",         "clipPath",      "defs",   "desc", "ellipse", "filter",  "g",       "image",
+        "line",           "marker",        "mask",   "path", "rect",    "pattern", "polygon", "stop",
+        "polyline",       "svg",           "symbol", "text", "title",   "use",     "tspan",   "textPath",
+        "linearGradient", "radialGradient"};
     return tags.contains(tag) || tag.starts_with("fe");
 }
 
@@ -46,7 +46,8 @@ Element convert(pugi::xml_node node, const fs::path& file, std::string_view sour
             element.children.push_back(convert(child, file, source));
     if (element.has("xlink:href"))
         element.attributes["href"] = element.take("xlink:href");
-    std::erase_if(element.attributes, [](const auto& attribute) { return attribute.first.find(':') != std::string::npos; });
+    std::erase_if(element.attributes,
+                  [](const auto& attribute) { return attribute.first.find(':') != std::string::npos; });
     return element;
 }
 
@@ -140,12 +141,6 @@ Element readSvg(const fs::path& file) {
     if (root.tag != "svg" || root.take("xmlns").empty())
         root.fail("a clip begins with <svg xmlns=\"http://www.w3.org/2000/svg\">");
     return root;
-}
-
-std::optional<double> parseNumber(std::string_view word) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return error == std::errc() && end == word.data() + word.size() ? std::optional(value) : std::nullopt;
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view separators) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assetc/SourceLine.h"
+#include "assetc/parsing.h"
 #include "platform/geometry.h"
 
 #include <map>
@@ -43,7 +44,6 @@ struct Element {
 /// `file` must outlive the elements.
 Element readSvg(const fs::path& file);
 
-std::optional<double> parseNumber(std::string_view word);
 /// The pieces between any of the separators, without the blanks around them; empty ones are left out.
 std::vector<std::string> split(std::string_view text, std::string_view separators);
 /// Reads "a=1; b=two words".

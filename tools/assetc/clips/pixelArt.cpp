@@ -14,13 +14,9 @@ constexpr const char* atlasName = "allAssets";
 
 std::string pngOf(const Bitmap& sheet, const Rect& area) {
     Picture picture(static_cast<int>(area.width), static_cast<int>(area.height));
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const std::uint32_t pixel = sheet.at(static_cast<int>(area.x) + x, static_cast<int>(area.y) + y);
-            const auto channel = [&](int shift) { return static_cast<std::uint8_t>(pixel >> shift); };
-            picture.set(x, y, {channel(16), channel(8), channel(0), channel(24)});
-        }
-    }
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.set(x, y, Colour::fromArgb(sheet.at(static_cast<int>(area.x) + x, static_cast<int>(area.y) + y)));
     return picture.png();
 }
 
@@ -71,22 +67,13 @@ std::vector<ArtWriter::Frame> ArtWriter::framesOf(const Element& image) {
         const Bitmap& whole = picture(image.get("data-image"), image);
         return {{&whole, whole.rect(), {}, whole.rect()}};
     }
-    if (atlas_.empty()) {
-        const Bitmap& sheet = picture(atlasName, image);
-        pugi::xml_document list;
-        list.load_string(readFile(project_.output / "images" / fmt::format("{}.xml", atlasName)).c_str());
-        for (const pugi::xml_node frame : list.document_element().children("frame")) {
-            const auto number = [&](const char* name) { return frame.attribute(name).as_double(); };
-            atlas_[frame.attribute("name").value()] = {&sheet,
-                                                       {number("x"), number("y"), number("width"), number("height")},
-                                                       {number("offsetX"), number("offsetY")},
-                                                       {0, 0, number("fullWidth"), number("fullHeight")}};
-        }
-    }
+    const Bitmap& sheet = picture(atlasName, image);
+    if (!atlas_)
+        atlas_.emplace(sheet, readFile(project_.output / "images" / fmt::format("{}.xml", atlasName)));
     const std::string prefix = image.get("data-atlas");
     std::vector<Frame> frames;
-    for (auto entry = atlas_.lower_bound(prefix); entry != atlas_.end() && entry->first.starts_with(prefix); ++entry)
-        frames.push_back(entry->second);
+    for (const platform::display::Texture& frame : atlas_->getTextures(prefix))
+        frames.push_back({&sheet, frame.region(), frame.offset(), {0, 0, frame.fullWidth(), frame.fullHeight()}});
     if (frames.empty())
         image.fail(fmt::format("no frame of the atlas begins with \"{}\"", prefix));
     return frames;

@@ -10,7 +10,7 @@ namespace {
 enum class Tone { base, second, light, faintLight, faintDark };
 
 /// A pixel of a pattern whose cells measure `w` by `h`.
-struct Spot {
+struct Sample {
     int x, y, w, h, seed;
 
     int row() const { return y / h; }
@@ -27,16 +27,16 @@ Tone either(bool second) {
     return second ? Tone::second : Tone::base;
 }
 
-Tone brick(const Spot& s) {
+Tone brick(const Sample& s) {
     const bool joint = s.y % s.h == s.h - 1 || s.staggeredX() % s.w == s.w - 1;
     return joint ? Tone::second : weathered(s.cellChance(s.staggeredX()));
 }
 
-Tone tiles(const Spot& s) {
+Tone tiles(const Sample& s) {
     return s.y % s.h == s.h - 1 || s.x % s.w == s.w - 1 ? Tone::second : weathered(s.cellChance(s.x));
 }
 
-Tone shingle(const Spot& s) {
+Tone shingle(const Sample& s) {
     const int x = s.staggeredX() % s.w;
     const int y = s.y % s.h;
     if (y == s.h - 1 || x == s.w - 1 || (y == s.h - 2 && (x == 0 || x == s.w - 2)))
@@ -44,24 +44,24 @@ Tone shingle(const Spot& s) {
     return y == 0 ? Tone::faintLight : weathered(s.cellChance(s.staggeredX()));
 }
 
-Tone ribs(const Spot& s) {
+Tone ribs(const Sample& s) {
     if (s.x % s.w == s.w - 1)
         return Tone::second;
     return s.y % s.h == s.h - 1 ? Tone::faintDark : s.x % s.w == 0 ? Tone::light : Tone::base;
 }
 
-Tone plank(const Spot& s) {
+Tone plank(const Sample& s) {
     if (s.y % s.h == s.h - 1 || (s.x + s.row() % 8 * 12) % s.w == 0)
         return Tone::second;
     return weathered(scatter(0, s.y % 32 / s.h, s.seed));
 }
 
-Tone speckle(const Spot& s) {
+Tone speckle(const Sample& s) {
     const unsigned chance = scatter(s.x % 32, s.y % 32 / s.h, s.seed) % (2U * s.w);
     return chance == 0 ? Tone::second : chance == 1 ? Tone::faintLight : Tone::base;
 }
 
-Tone waves(const Spot& s) {
+Tone waves(const Sample& s) {
     const int x = (s.staggeredX() + static_cast<int>(scatter(0, s.y % 32 / s.h, s.seed) % 5)) % s.w;
     const int crest = x == 0 || x == 5 ? 2 : 1;
     if (x < 6 && s.y % s.h == crest)
@@ -69,7 +69,7 @@ Tone waves(const Spot& s) {
     return x > 1 && x < 9 && s.y % s.h == 3 ? Tone::faintDark : Tone::base;
 }
 
-Tone leaves(const Spot& s) {
+Tone leaves(const Sample& s) {
     const unsigned chance = s.cellChance(s.staggeredX());
     const int x = s.staggeredX() % s.w - static_cast<int>(chance % 2);
     const int y = s.y % s.h;
@@ -86,7 +86,7 @@ struct Pattern {
     std::string_view name;
     int width;
     int height;
-    Tone (*tone)(const Spot&);
+    Tone (*tone)(const Sample&);
 };
 
 const Pattern* findPattern(std::string_view name) {
@@ -99,11 +99,11 @@ const Pattern* findPattern(std::string_view name) {
         {"speckle", 12, 1, speckle},
         {"waves", 16, 8, waves},
         {"leaves", 4, 4, leaves},
-        {"dither", 1, 1, [](const Spot& s) { return either((s.x / s.w + s.y / s.h) % 2 == 1); }},
-        {"stripes", 4, 1, [](const Spot& s) { return either(s.x / s.w % 2 == 1); }},
-        {"bands", 4, 1, [](const Spot& s) { return either(s.y % s.w < s.h); }},
-        {"slant", 4, 1, [](const Spot& s) { return either((s.x + s.y) / s.w % 2 == 1); }},
-        {"lattice", 4, 1, [](const Spot& s) { return either((s.x + s.y) % s.w == 0 || (s.x - s.y) % s.w == 0); }},
+        {"dither", 1, 1, [](const Sample& s) { return either((s.x / s.w + s.y / s.h) % 2 == 1); }},
+        {"stripes", 4, 1, [](const Sample& s) { return either(s.x / s.w % 2 == 1); }},
+        {"bands", 4, 1, [](const Sample& s) { return either(s.y % s.w < s.h); }},
+        {"slant", 4, 1, [](const Sample& s) { return either((s.x + s.y) / s.w % 2 == 1); }},
+        {"lattice", 4, 1, [](const Sample& s) { return either((s.x + s.y) % s.w == 0 || (s.x - s.y) % s.w == 0); }},
     }};
     const auto* found = std::ranges::find(patterns, name, &Pattern::name);
     return found == patterns.end() ? nullptr : found;

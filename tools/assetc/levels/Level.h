@@ -11,6 +11,7 @@ struct Cell {
     int x = 0;
     int y = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of a defaulted comparison for a pointer.
     auto operator<=>(const Cell&) const = default;
 };
 

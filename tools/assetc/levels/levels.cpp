@@ -67,7 +67,7 @@ std::map<std::string, std::string> compileTileset(const Tileset& tileset, const 
     LaidLevels laid(tileset, levels);
     if (laid.sheet.count() > laid.sheet.capacity())
         laid.levels.back().first.map.fail(fmt::format("the levels of \"{}\" need {} tiles; its picture holds {}",
-                                                       tileset.key(), laid.sheet.count(), laid.sheet.capacity()));
+                                                      tileset.key(), laid.sheet.count(), laid.sheet.capacity()));
     laid.sheet.addCatalogue();
     std::map<std::string, std::string> files{{"images/" + tileset.key() + ".png", laid.sheet.picture().png()}};
     for (const auto& [level, layers] : laid.levels)
@@ -130,7 +130,9 @@ void drawLevelSheets(const Project& project, const fs::path& folder, const std::
             writeFile(folder / (level.name + ".png"),
                       levelPicture(level, layers, laid.sheet, cars).enlarged(sheetZoom).png());
             const int cells = level.width * level.height;
-            const int highest = std::max(counted, std::ranges::max(std::ranges::join_view(layers)));
+            int highest = counted;
+            for (const std::vector<int>& layer : layers)
+                highest = std::max(highest, std::ranges::max(layer));
             fmt::print("{}: {} % walkable, {} new tiles\n", level.name,
                        100 * (cells - std::ssize(level.closedCells())) / cells, highest - counted);
             counted = highest;

@@ -5,6 +5,7 @@
 #include <array>
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
+#include <cmath>
 #include <vorbis/vorbisfile.h>
 
 namespace platform::audio::internal {
@@ -72,7 +73,7 @@ void Stream::mixInto(std::span<std::int16_t> output, double volume) {
 }
 
 int mixerVolume(double volume) {
-    return volume > 0 ? static_cast<int>(std::min(volume, 1.0) * SDL_MIX_MAXVOLUME + 0.5) : 0;
+    return volume > 0 ? static_cast<int>(std::lround(std::min(volume, 1.0) * SDL_MIX_MAXVOLUME)) : 0;
 }
 
 } // namespace platform::audio::internal

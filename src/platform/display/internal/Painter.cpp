@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <array>
+#include <cmath>
 #include <numbers>
 
 namespace platform::display::internal {
@@ -65,7 +66,7 @@ void Painter::paint(const Node& node, const Matrix& parentMatrix, double parentA
 }
 
 std::uint8_t Painter::alphaByte() const {
-    return static_cast<std::uint8_t>(alpha_ * SDL_ALPHA_OPAQUE + 0.5);
+    return static_cast<std::uint8_t>(std::lround(alpha_ * SDL_ALPHA_OPAQUE));
 }
 
 void Painter::draw(const Texture& texture, bool blending) {

@@ -62,9 +62,9 @@ Track readTrack(pugi::xml_node element, const std::shared_ptr<Node>& child) {
     for (const pugi::xml_node shows : element.children("shows"))
         track.stretches.emplace_back(shows.attribute("from").as_int(), shows.attribute("to").as_int());
     for (const pugi::xml_node key : element.children("key"))
-        track.keys.push_back({key.attribute("frame").as_int(), number(key, "x"), number(key, "y"),
-                              number(key, "sx", 1), number(key, "sy", 1), number(key, "rotate"),
-                              number(key, "alpha", 1), flag(key, "in"), flag(key, "out")});
+        track.keys.push_back({key.attribute("frame").as_int(), number(key, "x"), number(key, "y"), number(key, "sx", 1),
+                              number(key, "sy", 1), number(key, "rotate"), number(key, "alpha", 1), flag(key, "in"),
+                              flag(key, "out")});
     return track;
 }
 
@@ -97,7 +97,9 @@ std::shared_ptr<Clip> ClipBuilder::buildClip(pugi::xml_node element) {
             clip->setValue(value.attribute("name").value(), value.attribute("text").value());
     }
 
-    clip->timeline_ = std::make_unique<Timeline>(element.attribute("length").as_int(1), !flag(element, "once"));
+    clip->timeline_ = std::make_unique<Timeline>();
+    clip->timeline_->length = element.attribute("length").as_int(1);
+    clip->timeline_->loops = !flag(element, "once");
     for (const pugi::xml_node label : element.children("label"))
         clip->timeline_->labels.emplace_back(label.attribute("text").value());
     buildChildren(*clip, element);
