@@ -11,8 +11,6 @@
 #include "game/profile/WK_Status.h"
 #include "platform/overlay/Clip.h"
 
-#include <cctype>
-
 namespace game {
 namespace {
 

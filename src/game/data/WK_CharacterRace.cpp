@@ -2,9 +2,7 @@
 
 #include "game/core/lowerCase.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace game {
 namespace {

@@ -19,7 +19,7 @@ std::shared_ptr<WK_SpellXML> WK_SpellXML::clone() const {
     return cast;
 }
 
-Point WK_SpellXML::pointNearLure() const {
+platform::Point WK_SpellXML::pointNearLure() const {
     constexpr double spread = 10;
     return {usingClip->x + scatter(spread), usingClip->y + scatter(spread)};
 }

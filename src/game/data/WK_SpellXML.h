@@ -95,7 +95,7 @@ struct WK_SpellXML : Unlockable {
     /// A record for one cast, with fresh counters. It keeps `coolDown` and `trapDurationCounter`.
     std::shared_ptr<WK_SpellXML> clone() const;
     /// A random point about the corner of `usingClip`, for someone who is drawn to the cast to walk to.
-    Point pointNearLure() const;
+    platform::Point pointNearLure() const;
 
     Fields fields();
 };

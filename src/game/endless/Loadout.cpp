@@ -5,8 +5,6 @@
 #include "game/data/WK_CharacterRace.h"
 #include "game/profile/WK_Status.h"
 
-#include <algorithm>
-
 namespace game {
 
 std::string Loadout::nameAt(std::size_t slot) const {

@@ -1,7 +1,6 @@
 #include "game/units/squadPlaces.h"
 
 #include "game/core/WK_World.h"
-#include "game/core/chance.h"
 #include "game/level/TileMap.h"
 
 namespace game {

@@ -5,7 +5,6 @@
 #include "game/endless/WK_UpgradeEndlessState.h"
 #include "game/profile/WK_Status.h"
 #include "game/profile/saveSlots.h"
-#include "platform/overlay/inspection.h"
 #include "platform/runtime/runtime.h"
 #include "support/GameTest.h"
 

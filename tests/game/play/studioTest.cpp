@@ -7,7 +7,6 @@
 #include "game/worldmap/WK_WorldMapState.h"
 #include "platform/audio/audio.h"
 #include "platform/overlay/Clip.h"
-#include "platform/overlay/inspection.h"
 #include "support/GameTest.h"
 
 namespace game {

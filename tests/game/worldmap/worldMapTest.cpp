@@ -2,7 +2,6 @@
 #include "game/worldmap/WK_WorldMapMenuBar.h"
 #include "game/worldmap/WK_WorldMapState.h"
 #include "platform/overlay/Clip.h"
-#include "platform/overlay/inspection.h"
 #include "support/LoadedGame.h"
 
 namespace game {

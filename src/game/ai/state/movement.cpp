@@ -10,7 +10,6 @@
 #include "game/level/WK_Building.h"
 #include "game/units/WK_Character.h"
 #include "game/units/WK_Squad.h"
-#include "platform/display/Node.h"
 
 #include <array>
 

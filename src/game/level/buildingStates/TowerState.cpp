@@ -1,14 +1,10 @@
 #include "game/level/buildingStates/TowerState.h"
 
 #include "game/core/WK_Math.h"
-#include "game/core/WK_World.h"
 #include "game/level/Road.h"
 #include "game/level/WK_Bullet.h"
 #include "game/level/WK_Tower.h"
 #include "game/units/WK_Character.h"
-#include "platform/Reversed.h"
-
-#include <limits>
 
 namespace game {
 

@@ -2,7 +2,6 @@
 
 #include "game/core/WK_World.h"
 #include "game/core/chance.h"
-#include "game/core/numbers.h"
 #include "game/data/WK_CharXML.h"
 #include "game/data/WK_SpellXML.h"
 #include "game/profile/WK_Status.h"
