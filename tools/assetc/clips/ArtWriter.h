@@ -2,7 +2,7 @@
 
 #include "assetc/Palette.h"
 #include "assetc/clips/Library.h"
-#include "platform/display/Atlas.h"
+#include "platform/display/Bitmap.h"
 
 namespace assetc::clips {
 
@@ -53,7 +53,7 @@ private:
     Files& files_;
     std::map<std::string, std::optional<Art>> vectors_;
     std::map<std::string, platform::display::Bitmap> pictures_;
-    std::optional<platform::display::Atlas> atlas_;
+    std::map<std::string, Frame> atlas_;
 };
 
 } // namespace assetc::clips

@@ -67,13 +67,22 @@ std::vector<ArtWriter::Frame> ArtWriter::framesOf(const Element& image) {
         const Bitmap& whole = picture(image.get("data-image"), image);
         return {{&whole, whole.rect(), {}, whole.rect()}};
     }
-    const Bitmap& sheet = picture(atlasName, image);
-    if (!atlas_)
-        atlas_.emplace(sheet, readFile(project_.output / "images" / fmt::format("{}.xml", atlasName)));
+    if (atlas_.empty()) {
+        const Bitmap& sheet = picture(atlasName, image);
+        pugi::xml_document list;
+        list.load_string(readFile(project_.output / "images" / fmt::format("{}.xml", atlasName)).c_str());
+        for (const pugi::xml_node frame : list.document_element().children("frame")) {
+            const auto number = [&](const char* name) { return frame.attribute(name).as_double(); };
+            atlas_[frame.attribute("name").value()] = {&sheet,
+                                                       {number("x"), number("y"), number("width"), number("height")},
+                                                       {number("offsetX"), number("offsetY")},
+                                                       {0, 0, number("fullWidth"), number("fullHeight")}};
+        }
+    }
     const std::string prefix = image.get("data-atlas");
     std::vector<Frame> frames;
-    for (const platform::display::Texture& frame : atlas_->getTextures(prefix))
-        frames.push_back({&sheet, frame.region(), frame.offset(), {0, 0, frame.fullWidth(), frame.fullHeight()}});
+    for (auto entry = atlas_.lower_bound(prefix); entry != atlas_.end() && entry->first.starts_with(prefix); ++entry)
+        frames.push_back(entry->second);
     if (frames.empty())
         image.fail(fmt::format("no frame of the atlas begins with \"{}\"", prefix));
     return frames;

@@ -10,11 +10,7 @@ namespace drive {
 namespace {
 
 Point centreOf(std::string_view path) {
-    const platform::overlay::Node* node = platform::overlay::findInstance(path);
-    if (!node)
-        throw Failure(fmt::format("{} is not on screen", path));
-    const platform::Rect box = node->globalBounds();
-    return {box.x + box.width / 2, box.y + box.height / 2};
+    return Driver::visibleInstance(path).globalBounds().centre();
 }
 
 std::string firstEmptySlot(const Driver& driver) {
