@@ -32,10 +32,9 @@ protected:
         const int before = finished_;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        while (child == 0) {
-            save(finished_ + 1);
-            ++finished_;
-        }
+        if (child == 0)
+            for (;; ++finished_)
+                save(finished_ + 1);
         while (finished_ == before && waitpid(child, nullptr, WNOHANG) == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_NE(finished_, before) << "it died by itself";
