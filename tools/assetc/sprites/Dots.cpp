@@ -69,9 +69,9 @@ void DotSheet::cover(const Dots& dots) {
 }
 
 void DotSheet::tint(Dots dots) {
-    for (auto& [spot, colour] : dots) {
-        const Colour below = picture_.at(spot.x, spot.y);
-        colour = below.a == 0 ? below : colour.over(below);
+    for (Dot& dot : dots) {
+        const Colour below = picture_.at(dot.spot.x, dot.spot.y);
+        dot.colour = below.a == 0 ? below : dot.colour.over(below);
     }
     paintDots(picture_, dots);
 }

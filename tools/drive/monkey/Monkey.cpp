@@ -5,7 +5,6 @@
 #include "game/level/WK_GameLevel.h"
 
 #include <ostream>
-#include <ranges>
 
 namespace drive {
 namespace {
@@ -46,8 +45,7 @@ void Monkey::run(long events, std::ostream& progress) {
             fillEmptySlots(dice_);
         }
         if (eventsSent_ % eventsPerReport == 0)
-            progress << eventsSent_ << " events, " << eventsByState_.size() << " screens, now " << state
-                     << '\n';
+            progress << eventsSent_ << " events, " << eventsByState_.size() << " screens, now " << state << '\n';
     }
     if (driver_.hasLoaded())
         watchdog_.checkSave();
@@ -56,8 +54,11 @@ void Monkey::run(long events, std::ostream& progress) {
 }
 
 std::vector<std::string> Monkey::statesReached() const {
-    const auto names = std::views::keys(eventsByState_);
-    return {names.begin(), names.end()};
+    std::vector<std::string> names;
+    names.reserve(eventsByState_.size());
+    for (const auto& [state, events] : eventsByState_)
+        names.push_back(state);
+    return names;
 }
 
 void Monkey::sendEvent() {
