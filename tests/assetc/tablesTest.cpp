@@ -25,14 +25,15 @@ protected:
 };
 
 TEST_F(Tables, MistakesNameTheirFileLineAndReason) {
-    for (const auto& [field, reason] : std::vector<std::pair<std::string, std::string>>{
-             {"<price type='int'>1O0</price>", "\"1O0\" is no int"},
-             {"<speed type='Number'>1,5</speed>", "\"1,5\" is no Number"},
-             {"<offset type='Point'>4</offset>", "\"4\" is no Point"},
-             {"<price type='Int'>1</price>", "there is no type \"Int\""},
-             {"<price type='int'>1</cost>", "Start-end tags mismatch"}}) {
+    for (const auto& [field, reason] :
+         std::vector<std::pair<std::string, std::string>>{{"<price type='int'>1O0</price>", "\"1O0\" is no int"},
+                                                          {"<speed type='Number'>1,5</speed>", "\"1,5\" is no Number"},
+                                                          {"<offset type='Point'>4</offset>", "\"4\" is no Point"},
+                                                          {"<price type='Int'>1</price>", "there is no type \"Int\""},
+                                                          {"<price type='int'>1</cost>", "Start-end tags mismatch"}}) {
         write("Test.xml", field);
-        EXPECT_THAT([&] { compile(); }, testing::ThrowsMessage<SourceError>(testing::EndsWith("Test.xml:2: " + reason)));
+        EXPECT_THAT([&] { compile(); },
+                    testing::ThrowsMessage<SourceError>(testing::EndsWith("Test.xml:2: " + reason)));
     }
 }
 
@@ -42,7 +43,8 @@ TEST_F(Tables, ADeletedSourceLeavesThePack) {
     compile();
     fs::remove(project.sources / "tables/Deleted.xml");
     compile();
-    EXPECT_THAT(project.pack(), testing::AllOf(testing::HasSubstr("Kept"), testing::Not(testing::HasSubstr("Deleted"))));
+    EXPECT_THAT(project.pack(),
+                testing::AllOf(testing::HasSubstr("Kept"), testing::Not(testing::HasSubstr("Deleted"))));
 }
 
 } // namespace

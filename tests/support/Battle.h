@@ -43,7 +43,8 @@ public:
         if (world().unitList(side).size() >= strength)
             return;
         const auto& record = records[randomIndex(records.size(), 100000)];
-        if (std::make_shared<WK_Squad>(record, findRandomIntPoint(1).at(0), 0, side)->createSquad() && side == Side::enemy)
+        if (std::make_shared<WK_Squad>(record, findRandomIntPoint(1).at(0), 0, side)->createSquad() &&
+            side == Side::enemy)
             ++WK_World::squadCounter;
     }
 

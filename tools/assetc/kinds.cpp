@@ -1,7 +1,7 @@
 #include "assetc/kinds.h"
 
-#include "assetc/levels/levels.h"
 #include "assetc/clips/clips.h"
+#include "assetc/levels/levels.h"
 #include "assetc/sounds/sounds.h"
 #include "assetc/sprites/sprites.h"
 #include "assetc/tables/tables.h"

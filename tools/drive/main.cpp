@@ -1,7 +1,7 @@
 #include "drive/Driver.h"
+#include "drive/monkey/Monkey.h"
 #include "drive/player/Campaign.h"
 #include "drive/player/endless.h"
-#include "drive/monkey/Monkey.h"
 #include "drive/script.h"
 
 #include <CLI/CLI.hpp>

@@ -118,8 +118,7 @@ void parseField(const Fields& fields, pugi::xml_node element) {
 } // namespace
 
 AssetClass findAssetClass(const std::string& name) {
-    if (overlay::Clip::exists(name) || assets::find("sounds/" + name + ".ogg") ||
-        WK_TextureManager::hasTextures(name))
+    if (overlay::Clip::exists(name) || assets::find("sounds/" + name + ".ogg") || WK_TextureManager::hasTextures(name))
         return name;
     runtime::trace("No asset is named " + name);
     return {};

@@ -13,7 +13,8 @@ constexpr double itemRowTop = 210;
 
 /// The name of an item's clip, or the ending that the clips of a graded row share.
 std::string clipName(UpgradeKind kind) {
-    static constexpr std::array names{"Lifespan", "Speed", "DmgRes", "Attack", "Chance", "Direction", "penetratePeople", "penetrateWall", "magnet", "extraVirus"};
+    static constexpr std::array names{"Lifespan",  "Speed",           "DmgRes",        "Attack", "Chance",
+                                      "Direction", "penetratePeople", "penetrateWall", "magnet", "extraVirus"};
     return names[static_cast<std::size_t>(kind)];
 }
 
@@ -28,7 +29,8 @@ overlay::Clip& UpgradePage::plusButton(UpgradeKind kind) const {
 }
 
 std::string_view UpgradePage::pictureClass(UpgradeKind kind) {
-    static constexpr std::array classes{"UpgradePenetratePeople", "UpgradePenetrateWall", "UpgradeMagnet", "ExtraShotIcon"};
+    static constexpr std::array classes{"UpgradePenetratePeople", "UpgradePenetrateWall", "UpgradeMagnet",
+                                        "ExtraShotIcon"};
     return classes[static_cast<std::size_t>(kind) - gradedUpgrades.size()];
 }
 

@@ -47,7 +47,8 @@ bool isVirus(const WK_SpellXML& spell) {
 }
 
 std::string missingRegion(const Unlockable& item) {
-    const auto region = world().parser->regionsVector.find(item.requiredRegion(WK_CharacterRace::IntParser(world().playerRace)));
+    const auto region =
+        world().parser->regionsVector.find(item.requiredRegion(WK_CharacterRace::IntParser(world().playerRace)));
     return region && !region->completed ? region->name : "";
 }
 

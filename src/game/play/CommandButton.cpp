@@ -62,11 +62,12 @@ void CommandButton::fillWithSupport(const std::string& iconClass) {
 }
 
 void CommandButton::connect(Handles& listeners, std::string toolTip, std::function<void()> onPress) const {
-    listeners += clip_->onPress.connect([clip = clip_, toolTip = std::move(toolTip), onPress = std::move(onPress)](auto&) {
-        world().toolTip->showHtmlText(toolTip, toolTipWidth, overlay::Align::left);
-        showUnlessSelected(*clip, pressedFrame);
-        onPress();
-    });
+    listeners +=
+        clip_->onPress.connect([clip = clip_, toolTip = std::move(toolTip), onPress = std::move(onPress)](auto&) {
+            world().toolTip->showHtmlText(toolTip, toolTipWidth, overlay::Align::left);
+            showUnlessSelected(*clip, pressedFrame);
+            onPress();
+        });
     const auto leave = [clip = clip_](auto&) {
         showUnlessSelected(*clip, normalFrame);
         world().toolTip->hide();

@@ -111,7 +111,8 @@ void raiseArmy(const WK_SpellXML& cast) {
         for (const auto& body : inArea(world().dyingList(side), cast)) {
             if (!army)
                 army = createArmy(*record, *body);
-            const auto unit = std::make_shared<WK_Character>(body->currentTile, side, body->position.x, body->position.y);
+            const auto unit =
+                std::make_shared<WK_Character>(body->currentTile, side, body->position.x, body->position.y);
             unit->copyDataFromXML(record, levelOf(cast));
             unit->race = world().playerRace;
             army->enlist(unit);

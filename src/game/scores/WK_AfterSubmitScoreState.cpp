@@ -32,7 +32,9 @@ void WK_AfterSubmitScoreState::initClip() {
 void WK_AfterSubmitScoreState::initListeners() {
     listeners += clip2->node("newGamePlusButton").onClick.connect([](auto&) { WK_WorldMapState::newGamePlus(); });
     listeners += clip2->node("continueGameButton").onClick.connect([](auto&) {
-        WK_Warning::showCommand("If you choose to continue the game, you have to destroy all the remaining cities\nContinue?", continueGame);
+        WK_Warning::showCommand(
+            "If you choose to continue the game, you have to destroy all the remaining cities\nContinue?",
+            continueGame);
     });
 }
 

@@ -37,7 +37,8 @@ std::uint32_t over(std::uint32_t top, std::uint32_t bottom) {
     const std::uint32_t alpha = topAlpha + bottomShare;
     std::uint32_t result = alpha << 24;
     for (const int shift : {16, 8, 0}) {
-        const std::uint32_t sum = premultiplied(top >> shift & 0xff, topAlpha) + scaled(bottom >> shift & 0xff, bottomShare);
+        const std::uint32_t sum =
+            premultiplied(top >> shift & 0xff, topAlpha) + scaled(bottom >> shift & 0xff, bottomShare);
         result |= (sum * opaque + alpha / 2) / alpha << shift;
     }
     return result;

@@ -31,7 +31,8 @@ void RenderTexture::draw(const Image& image) {
         return;
     const auto whole = [](double value) { return std::floor(value + 0.5); };
     const Rect area{whole(box.x), whole(box.y), whole(box.width), whole(box.height)};
-    const Bitmap stamp = resample(texture, static_cast<int>(area.width), static_cast<int>(area.height), image.scaleX < 0, image.scaleY < 0);
+    const Bitmap stamp = resample(texture, static_cast<int>(area.width), static_cast<int>(area.height),
+                                  image.scaleX < 0, image.scaleY < 0);
     sheet().edit(area).blend(stamp, stamp.rect(), {area.x, area.y});
 }
 

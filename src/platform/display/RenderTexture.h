@@ -12,8 +12,8 @@ public:
     RenderTexture() = default;
     explicit RenderTexture(Bitmap start) : Texture(std::move(start)) {}
 
-    /// Stamps the image as it would show as a child of the texture: moved, scaled and mirrored, but never turned. A mirrored
-    /// image is stamped mirrored, to the left of that position, as it shows.
+    /// Stamps the image as it would show as a child of the texture: moved, scaled and mirrored, but never turned. A
+    /// mirrored image is stamped mirrored, to the left of that position, as it shows.
     void draw(const Image& image);
 };
 

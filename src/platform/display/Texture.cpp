@@ -9,8 +9,8 @@ Texture::Texture(Bitmap bitmap) : trimmedBounds_(bitmap.rect()), fullSize_{width
 }
 
 Texture::Texture(std::shared_ptr<internal::Sheet> sheet, Point offset, Point fullSize)
-    : sheet_(std::move(sheet)),
-      trimmedBounds_{offset.x, offset.y, sheet_->pixels().rect().width, sheet_->pixels().rect().height},
+    : sheet_(std::move(sheet)), trimmedBounds_{offset.x, offset.y, sheet_->pixels().rect().width,
+                                               sheet_->pixels().rect().height},
       fullSize_(fullSize) {}
 
 Bitmap Texture::toBitmap() const {

@@ -34,7 +34,8 @@ Atlas smallAtlas() {
         <frame name="wall" start="{0}" size="{1}" width="1" height="1"/>
         <frame name="walk3" start="{0}" size="{1}" width="1" height="1"/>
         <frame name="walk1" start="0" size="{0}" width="2" height="1" offsetX="1" offsetY="2" fullWidth="5" fullHeight="3"/>
-    </atlas>)", redGreen.size(), pixels.size() - redGreen.size())};
+    </atlas>)",
+                                redGreen.size(), pixels.size() - redGreen.size())};
 }
 
 std::vector<std::uint32_t> row(const Bitmap& picture, int x, int y, int count) {

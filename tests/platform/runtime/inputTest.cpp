@@ -52,7 +52,8 @@ protected:
 TEST_F(Input, FingersOfOneFrameArriveTogetherAndOnlyTheFirstIsThePointer) {
     EXPECT_THAT(frameWith({Finger{0, Action::down, {20, 5}}, Finger{1, Action::down, {60, 5}}}),
                 ElementsAre("overlay", "began 10, began 50"));
-    EXPECT_THAT(frameWith({Finger{0, Action::move, {25, 5}}, Finger{0, Action::move, {30, 5}}, Finger{1, Action::move, {410, 5}}}),
+    EXPECT_THAT(frameWith({Finger{0, Action::move, {25, 5}}, Finger{0, Action::move, {30, 5}},
+                           Finger{1, Action::move, {410, 5}}}),
                 ElementsAre("moved 10>20, moved 50>400"));
     EXPECT_THAT(frameWith({Finger{1, Action::up, {410, 5}}}), ElementsAre("still 20, ended 400"));
     EXPECT_THAT(frameWith({}), ElementsAre());
@@ -60,7 +61,8 @@ TEST_F(Input, FingersOfOneFrameArriveTogetherAndOnlyTheFirstIsThePointer) {
 
 TEST_F(Input, ClickWithinOneFrameIsStillAPressAndThenARelease) {
     EXPECT_THAT(frameWith({MouseMove{{20, 5}}}), ElementsAre("hover 10"));
-    EXPECT_THAT(frameWith({MouseButton{Button::left, true, {20, 5}}, MouseMove{{21, 5}}, MouseButton{Button::left, false, {21, 5}}}),
+    EXPECT_THAT(frameWith({MouseButton{Button::left, true, {20, 5}}, MouseMove{{21, 5}},
+                           MouseButton{Button::left, false, {21, 5}}}),
                 ElementsAre("overlay", "began 10", "moved 10>11", "ended 11"));
 }
 

@@ -123,7 +123,8 @@ void setClipOptions(pugi::xml_node clip, const Element& element) {
         set(clip, "inert", element.get("data-hit") == "none");
     }
     if (element.has("data-play")) {
-        set(clip, "plays", choice(element, "data-play", {{"", true}, {"loop", true}, {"once", true}, {"no", false}}, true));
+        set(clip, "plays",
+            choice(element, "data-play", {{"", true}, {"loop", true}, {"once", true}, {"no", false}}, true));
         set(clip, "once", element.get("data-play") == "once");
     }
     if (element.has("data-start"))
@@ -302,7 +303,8 @@ void ClipCompiler::writeText(const Element& element, const Context& context) {
         choice(field, "text-anchor", {{"start", Align::left}, {"middle", Align::centre}, {"end", Align::right}},
                Align::left));
     set(text, "overflow",
-        choice(field, "data-overflow", {{"shrink", Overflow::shrink}, {"grow", Overflow::grow}, {"scroll", Overflow::scroll}},
+        choice(field, "data-overflow",
+               {{"shrink", Overflow::shrink}, {"grow", Overflow::grow}, {"scroll", Overflow::scroll}},
                Overflow::shrink));
     if (field.has("data-editable"))
         set(text, "maxLength", static_cast<int>(field.number("data-editable", defaultMaxLength)));
@@ -337,7 +339,8 @@ void ClipCompiler::writeImage(const Element& element, const Context& context) {
         }
         return;
     }
-    const int hold = std::max(1, static_cast<int>(platform::runtime::framesPerSecond / std::max(1.0, element.number("data-fps"))));
+    const int hold =
+        std::max(1, static_cast<int>(platform::runtime::framesPerSecond / std::max(1.0, element.number("data-fps"))));
     const pugi::xml_node loop = addNode("clip", {}, context);
     set(loop, "plays", true);
     set(loop, "length", count * hold);

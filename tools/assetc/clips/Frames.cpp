@@ -30,7 +30,8 @@ std::pair<int, int> Frames::stretch(const std::string& word, const Element& wher
         where.fail(fmt::format("\"{}\" is neither a label of this clip nor a frame from 1 on", word));
     const int last = static_cast<int>(where.toNumber(ends.back()));
     reach(last);
-    return {static_cast<int>(where.toNumber(ends.front())), word.ends_with('-') ? std::numeric_limits<int>::max() : last};
+    return {static_cast<int>(where.toNumber(ends.front())),
+            word.ends_with('-') ? std::numeric_limits<int>::max() : last};
 }
 
 Stretches Frames::stretchesOf(const Element& element, const Stretches& outer) {

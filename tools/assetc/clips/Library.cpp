@@ -12,10 +12,10 @@ constexpr int deepestNesting = 20;
 /// The data attributes of the format; any other is an argument of a class, or a mistake.
 bool isKeyword(const std::string& attribute) {
     static const std::set<std::string> keywords{
-        "atlas",  "bounds", "box",    "button", "clip",   "crop",    "editable", "font",  "fps", "gallery",    "frames", "grid",
-        "hidden", "hit",    "if",     "image",  "include", "keys",   "labels",   "length", "loop",  "mask",   "name",
-        "params", "pick",   "play",   "repeat", "sample", "scale",   "scrolls",  "shadow", "slice", "start",  "valign",
-        "values", "wrap",   "overflow"};
+        "atlas",  "bounds", "box",    "button", "clip",   "crop",  "editable", "font",   "fps",    "gallery",
+        "frames", "grid",   "hidden", "hit",    "if",     "image", "include",  "keys",   "labels", "length",
+        "loop",   "mask",   "name",   "params", "pick",   "play",  "repeat",   "sample", "scale",  "scrolls",
+        "shadow", "slice",  "start",  "valign", "values", "wrap",  "overflow"};
     return keywords.contains(attribute.substr(std::string_view("data-").size()));
 }
 

@@ -89,7 +89,8 @@ void addFrames(Sheets& sheets, const std::string& className, bool playsItself) {
     const int step = playsItself ? (length + mostFramesOfAnimation - 1) / mostFramesOfAnimation : 1;
     for (int frame = 1; frame <= length; frame += step) {
         clip->gotoAndStop(frame);
-        sheets.add(pictureOf(*clip), length == 1 ? className : fmt::format("{} {} {}", className, frame, clip->currentLabel()));
+        sheets.add(pictureOf(*clip),
+                   length == 1 ? className : fmt::format("{} {} {}", className, frame, clip->currentLabel()));
     }
 }
 

@@ -21,7 +21,8 @@ public:
     bool check();
     /// To be called after every search for a control.
     void noteSearch(bool found);
-    /// Loads the slot that was played last. It uses the world's profile, so it is for the main menu and the end of the run.
+    /// Loads the slot that was played last. It uses the world's profile, so it is for the main menu and the end of the
+    /// run.
     void checkSave() const;
 
 private:

@@ -29,7 +29,9 @@ enum TabFrame { tabNormal = 1, tabLit };
 
 template <class Record>
 bool anyRaisesTabMark(const ItemPage& page) {
-    return std::ranges::any_of(page.listed(), [](const ItemPage::Slot& slot) { return raisesTabMark(static_cast<const Record&>(*slot.item)); });
+    return std::ranges::any_of(page.listed(), [](const ItemPage::Slot& slot) {
+        return raisesTabMark(static_cast<const Record&>(*slot.item));
+    });
 }
 
 } // namespace

@@ -52,8 +52,7 @@ std::shared_ptr<Raster> rasterise(const Artwork& artwork, const Matrix& linear, 
         return canvas.finish();
     };
     const Artwork::Painting painting = artwork.painting();
-    auto raster =
-        std::make_shared<Raster>(Raster::Recipe{paint, painting == Artwork::Painting::laterOnAnyThread}, box);
+    auto raster = std::make_shared<Raster>(Raster::Recipe{paint, painting == Artwork::Painting::laterOnAnyThread}, box);
     raster->keepsPixels = false;
     if (painting == Artwork::Painting::atOnce)
         raster->paint();
