@@ -14,15 +14,17 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fmt/core.h>
 #include <malloc.h>
 #include <stdexcept>
+#include <sys/mman.h>
 #include <thread>
 
 namespace platform::runtime {
 namespace {
 
-constexpr int framesBetweenReleases = 5 * framesPerSecond;
+constexpr int framesBetweenReleases = framesPerSecond;
 
 constexpr Size smallestScreen{240, 160};
 constexpr Size largestScreen{8192, 8192};
@@ -57,18 +59,21 @@ private:
     std::chrono::time_point<Clock, Duration> last_ = std::chrono::time_point_cast<Duration>(Clock::now());
 };
 
-/// Screen-sized pictures come and go with every screen. By default each would get fresh pages from the system, which
-/// takes longer than painting them; in the heap it takes the place of an earlier one.
-void keepPicturesInTheHeap() {
-    constexpr int largestHeapBlock = 32 << 20;
-    mallopt(M_MMAP_THRESHOLD, largestHeapBlock);
-    mallopt(M_TRIM_THRESHOLD, largestHeapBlock);
-}
-
-/// Without this, the gaps that pictures of many sizes leave in the heap add up over a campaign.
-void releaseIdleMemory() {
-    malloc_trim(0);
-    assets::releaseEmbeddedPages();
+/// Screen-sized pictures come and go with every screen, and fresh pages for one take longer to get than it takes to
+/// paint. So the heap starts with room for them, in large pages where the system has those. A picture that finds no
+/// gap there is mapped by itself, or else the heap would keep growing over a campaign.
+void reserveHeapForPictures() {
+    constexpr int reserve = 48 << 20;
+    constexpr int largePage = 2 << 20;
+    constexpr int largeBlock = 1 << 20;
+    constexpr int mostMappedBlocks = 1024;
+    mallopt(M_TRIM_THRESHOLD, 2 * reserve);
+    mallopt(M_MMAP_MAX, 0);
+    void* room = std::aligned_alloc(largePage, reserve);
+    madvise(room, reserve, MADV_HUGEPAGE);
+    std::free(room);
+    mallopt(M_MMAP_MAX, mostMappedBlocks);
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
 }
 
 void drawTrees() {
@@ -79,7 +84,7 @@ void drawTrees() {
 } // namespace
 
 Application::Application(const Options& options) : pointers_(std::make_unique<internal::Pointers>()) {
-    keepPicturesInTheHeap();
+    reserveHeapForPictures();
     loadSettings();
     internal::environment() = {.headless = options.headless, .screen = options.size, .date = options.date};
     seedRandom(options.seed);
@@ -137,7 +142,7 @@ void Application::runFrame(std::int64_t elapsed) {
     overlay::host::step();
     onFrame().emit();
     if (++frameCount_ % framesBetweenReleases == 0)
-        releaseIdleMemory();
+        assets::releaseEmbeddedPages();
 }
 
 void Application::deliverInput() {

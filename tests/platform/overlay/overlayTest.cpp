@@ -219,6 +219,20 @@ TEST_F(Overlay, APictureThatOnlyTheRendererHoldsIsMadeAgainWhenNeeded) {
     EXPECT_EQ(colourAt(5, 5), 0x0000FFu);
 }
 
+TEST_F(Overlay, OnlyWhatIsWhollyBehindAnOpaquePictureIsLeftOut) {
+    box(stage(), "behind", {20, 20, 20, 20}, 0x00FF00);
+    Clip& shutter = box(stage(), "shutter", {0, 0, 100, 100}, 0x0000FF);
+    EXPECT_EQ(colourAt(20, 20), 0x0000FFu);
+
+    shutter.y = 21;
+    EXPECT_EQ(colourAt(20, 20), 0x00FF00u);
+    EXPECT_EQ(colourAt(20, 21), 0x0000FFu);
+
+    shutter.y = 0;
+    shutter.alpha = 0.5;
+    EXPECT_NEAR(colourAt(20, 20) >> 8 & 255, 127, 3);
+}
+
 TEST_F(Overlay, OnlyTheVisiblePiecesOfAHugePictureAreMadeAndTheyLeaveNoSeams) {
     box(stage(), "continent", {-701, -333, 2001, 1501}, 0x00FF00);
     EXPECT_TRUE(application.screenshot() == platform::display::Bitmap(480, 320, 0xFF00FF00));

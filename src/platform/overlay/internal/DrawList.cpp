@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 namespace platform::overlay {
 namespace {
@@ -18,6 +19,36 @@ SDL_Rect toSdl(const Rect& rect) {
 
 bool isTranslation(const Matrix& matrix) {
     return matrix.a == 1 && matrix.b == 0 && matrix.c == 0 && matrix.d == 1;
+}
+
+/// The part of the screen in which the item leaves nothing of what lies under it.
+Rect areaHiddenBy(const DrawItem& item) {
+    if (!isTranslation(item.state.matrix) || item.state.alpha < 1)
+        return {};
+    return intersection(item.state.matrix.apply(item.raster->opaqueArea()), item.state.window);
+}
+
+bool liesWithin(const DrawItem& item, const Rect& area) {
+    // A stretched or turned picture may be rounded out by a pixel.
+    const Rect box = wholePixels(inflated(item.box(), isTranslation(item.state.matrix) ? 0 : 1));
+    const Rect shown = intersection(box, item.state.window);
+    return intersection(shown, area) == shown;
+}
+
+/// Leaves out what the largest opaque picture above it hides. So a new screen is painted bit by bit as the gate
+/// uncovers it, and not all in one frame.
+std::vector<const DrawItem*> unhidden(const std::vector<DrawItem>& items) {
+    std::vector<const DrawItem*> shown;
+    Rect hidden;
+    for (const DrawItem& item : items | std::views::reverse) {
+        if (liesWithin(item, hidden))
+            continue;
+        shown.push_back(&item);
+        if (const Rect area = areaHiddenBy(item); area.width * area.height > hidden.width * hidden.height)
+            hidden = area;
+    }
+    std::ranges::reverse(shown);
+    return shown;
 }
 
 void copyPixelForPixel(SDL_Renderer* renderer, SDL_Texture* texture, const DrawItem& item) {
@@ -46,29 +77,28 @@ void copyTransformed(SDL_Renderer* renderer, SDL_Texture* texture, const DrawIte
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
+void draw(SDL_Renderer* renderer, const DrawItem& item) {
+    SDL_Texture* texture = item.raster->upload();
+    if (!texture)
+        return;
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(item.state.alpha * 255)));
+    SDL_SetTextureBlendMode(texture, liesWithin(item, areaHiddenBy(item)) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (isTranslation(item.state.matrix))
+        copyPixelForPixel(renderer, texture, item);
+    else
+        copyTransformed(renderer, texture, item);
+}
+
 } // namespace
 
 void DrawList::present() const {
+    const std::vector<const DrawItem*> shown = unhidden(items);
     std::vector<Raster*> rasters;
-    for (const DrawItem& item : items)
-        rasters.push_back(item.raster.get());
+    for (const DrawItem* item : shown)
+        rasters.push_back(item->raster.get());
     Raster::paintAll(std::move(rasters));
-
-    SDL_Renderer* renderer = runtime::internal::renderer();
-    for (const DrawItem& item : items) {
-        SDL_Texture* texture = item.raster->upload();
-        if (!texture)
-            continue;
-        const auto alpha = static_cast<Uint8>(std::lround(item.state.alpha * 255));
-        const bool pixelForPixel = isTranslation(item.state.matrix);
-        const bool replaces = pixelForPixel && item.raster->isOpaque() && alpha == 255;
-        SDL_SetTextureAlphaMod(texture, alpha);
-        SDL_SetTextureBlendMode(texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        if (pixelForPixel)
-            copyPixelForPixel(renderer, texture, item);
-        else
-            copyTransformed(renderer, texture, item);
-    }
+    for (const DrawItem* item : shown)
+        draw(runtime::internal::renderer(), *item);
 }
 
 display::Bitmap DrawList::flatten(const Rect& area) const {

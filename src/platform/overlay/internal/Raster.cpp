@@ -9,6 +9,37 @@ namespace {
 
 constexpr std::size_t mostThreads = 4;
 
+bool isOpaque(std::uint32_t pixel) {
+    return pixel >> 24 == 255;
+}
+
+/// Backdrops are opaque but for a thin rim. Their middle row and column tell where that ends.
+Rect findOpaqueArea(const display::Bitmap& pixels) {
+    const int middleX = pixels.width() / 2;
+    const int middleY = pixels.height() / 2;
+    if (pixels.rect().empty() || !isOpaque(pixels.at(middleX, middleY)))
+        return {};
+    int left = 0;
+    int top = 0;
+    int right = pixels.width();
+    int bottom = pixels.height();
+    while (!isOpaque(pixels.at(left, middleY)))
+        ++left;
+    while (!isOpaque(pixels.at(right - 1, middleY)))
+        --right;
+    while (!isOpaque(pixels.at(middleX, top)))
+        ++top;
+    while (!isOpaque(pixels.at(middleX, bottom - 1)))
+        --bottom;
+    for (int y = top; y < bottom; ++y) {
+        const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * pixels.width();
+        if (!std::all_of(row + left, row + right, isOpaque))
+            return {};
+    }
+    return {static_cast<double>(left), static_cast<double>(top), static_cast<double>(right - left),
+            static_cast<double>(bottom - top)};
+}
+
 } // namespace
 
 Raster::Raster(display::Bitmap pixels, Point topLeft)
@@ -17,9 +48,7 @@ Raster::Raster(display::Bitmap pixels, Point topLeft)
 }
 
 void Raster::setPixels(display::Bitmap pixels) {
-    const std::uint32_t* first = pixels.data();
-    opaque_ = std::all_of(first, first + static_cast<std::size_t>(pixels.width()) * pixels.height(),
-                          [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+    opaqueArea_ = Matrix{.tx = box.x, .ty = box.y}.apply(findOpaqueArea(pixels));
     texture_.emplace(std::move(pixels), runtime::internal::Filter::smooth);
 }
 

@@ -31,7 +31,8 @@ public:
     /// False once the renderer that had the only copy has been replaced.
     bool canBeDrawn() const { return hasPixels() || texture_->isUploaded(); }
     const display::Bitmap& pixels() const { return texture_->pixels(); }
-    bool isOpaque() const { return opaque_; }
+    /// A part of `box` that nothing shows through. It is empty until the picture is painted.
+    const Rect& opaqueArea() const { return opaqueArea_; }
 
     const Rect box;
     bool keepsPixels = true;
@@ -43,7 +44,7 @@ private:
 
     Recipe recipe_;
     std::optional<runtime::internal::GpuTexture> texture_;
-    bool opaque_ = false;
+    Rect opaqueArea_;
 };
 
 } // namespace platform::overlay

@@ -7,7 +7,7 @@ namespace platform::overlay::host {
 namespace {
 
 /// The cache of pictures grows with the screen, up to a limit.
-constexpr std::size_t cachedScreens = 4;
+constexpr std::size_t cachedScreens = 2;
 constexpr std::size_t mostCachedBytes = 24 << 20;
 
 } // namespace
