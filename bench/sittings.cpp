@@ -25,6 +25,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -155,11 +156,20 @@ json menuHour() {
             game.application().draw();
         }
     };
+    // Resident memory moves by whole large pages, so the heap in use is what shows a slow leak.
+    const auto heapMegabytes = [] {
+        const auto heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+    };
     wait(10);
-    const double before = megabytes("VmRSS:");
+    const double residentBefore = megabytes("VmRSS:");
+    const double heapBefore = heapMegabytes();
     wait(60);
-    const double after = megabytes("VmRSS:");
-    return {{"endedAt", wallTime()}, {"counters", {{"growth_MB", after - before}, {"peak_MB", megabytes("VmHWM:")}}}};
+    return {{"endedAt", wallTime()},
+            {"counters",
+             {{"growth_MB", megabytes("VmRSS:") - residentBefore},
+              {"heap_growth_MB", heapMegabytes() - heapBefore},
+              {"peak_MB", megabytes("VmHWM:")}}}};
 }
 
 std::string outputOf(const std::string& command) {

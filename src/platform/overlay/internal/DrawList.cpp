@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <ranges>
 
 namespace platform::overlay {
 namespace {
@@ -40,7 +39,8 @@ bool liesWithin(const DrawItem& item, const Rect& area) {
 std::vector<const DrawItem*> unhidden(const std::vector<DrawItem>& items) {
     std::vector<const DrawItem*> shown;
     Rect hidden;
-    for (const DrawItem& item : items | std::views::reverse) {
+    for (std::size_t index = items.size(); index-- > 0;) {
+        const DrawItem& item = items[index];
         if (liesWithin(item, hidden))
             continue;
         shown.push_back(&item);
@@ -94,6 +94,7 @@ void draw(SDL_Renderer* renderer, const DrawItem& item) {
 void DrawList::present() const {
     const std::vector<const DrawItem*> shown = unhidden(items);
     std::vector<Raster*> rasters;
+    rasters.reserve(shown.size());
     for (const DrawItem* item : shown)
         rasters.push_back(item->raster.get());
     Raster::paintAll(std::move(rasters));
