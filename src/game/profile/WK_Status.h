@@ -21,6 +21,8 @@ struct LevelCounters {
     NameCounts killedSquadsWithSpell;
     NameCounts usedSpells;
     NameCounts unitDamageList;
+    /// Falls by one for each of the player's hero squads that is wiped out.
+    NameCounts heroList;
 };
 
 /// What is counted from a new game on. A harder replay keeps it.

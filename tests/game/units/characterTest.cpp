@@ -286,6 +286,21 @@ TEST_F(Character, AKillPaysAndCountsTheSquadWithItsLastMember) {
     EXPECT_EQ(profile().killedSquadsWithSpell.get("Meteor"), 1);
 }
 
+TEST_F(Character, OnlyThePlayersWipedOutHeroSquadsAreStruckFromTheHeroList) {
+    const auto hero = define("Hero");
+    const auto playerSquad = muster({hero, define("Follower")}, Side::player);
+    playerSquad->xml->isHero = 1;
+    const auto enemySquad = muster({define("Champion")}, Side::enemy, {300, 200});
+    enemySquad->xml->isHero = 1;
+
+    const UnitList members = playerSquad->squadArray;
+    kill(*members[1]);
+    EXPECT_TRUE(profile().heroList.empty());
+    kill(*members[0]);
+    kill(*enemySquad->squadArray.front());
+    EXPECT_EQ(profile().heroList, (NameCounts{{playerSquad->name, -1}}));
+}
+
 TEST_F(Character, AnExplodingZombieBurstsWhenItsLifeSpanIsOver) {
     const auto record = define("Bomb");
     record->lifeSpan = 8;

@@ -4,6 +4,7 @@
 #include "game/core/chance.h"
 #include "game/data/WK_BulletXML.h"
 #include "game/data/WK_CharXML.h"
+#include "game/data/WK_SquadXML.h"
 #include "game/effects/WK_Blood.h"
 #include "game/effects/WK_ChatBalloonNative.h"
 #include "game/effects/WK_CoinMagnet.h"
@@ -109,6 +110,8 @@ void WK_Character::handOverSquad() {
     leaveSquad();
     if (squad->squadLeader.get() == this)
         squad->squadArray.front()->succeed(*this);
+    else if (squad->isDestroyed() && squad->xml && squad->xml->isHero && ownedBy == Side::player)
+        --world().playerStatus->heroList[squad->name];
 }
 
 /// Takes over the squad and the orders of its dead leader.
