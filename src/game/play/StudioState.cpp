@@ -8,25 +8,17 @@
 #include <algorithm>
 
 namespace game {
-namespace {
 
-std::string costumeOfTheDay() {
-    const WK_Status& profile = *world().playerStatus;
-    if (profile.reporterKilled)
-        return "Zombie Costume";
-    if (WK_World::isDecember())
-        return "Santa Costume";
-    const auto& owned = profile.unlockedCostume;
+std::string StudioState::randomCostume() {
+    const auto& owned = world().playerStatus->unlockedCostume;
     if (owned.size() <= 1)
         return WK_Status::normalCostume;
     return owned[wholeNumberBelow(static_cast<int>(owned.size()))];
 }
 
-} // namespace
-
-void StudioState::buildStudio(overlay::Clip& layer) {
+void StudioState::buildStudio(overlay::Clip& layer, std::string costume) {
     showScreen("ScreenResult", layer);
-    wear(costumeOfTheDay());
+    wear(std::move(costume));
 }
 
 void StudioState::showHeadlines(std::string_view title, std::string_view townLine, std::string_view news) const {

@@ -49,6 +49,16 @@ std::string zombieNews(const WK_RegionMapXML& town, const WK_Status& profile, in
         survivors > 0 ? fmt::format("{} brains escaped", survivors) : "there were no brains left to be eaten");
 }
 
+/// A killed reporter comes back as a zombie, and December dresses the living one as Santa.
+std::string costumeOfTheDay() {
+    const WK_Status& profile = *world().playerStatus;
+    if (profile.reporterKilled)
+        return StudioState::zombieCostume;
+    if (WK_World::isDecember())
+        return StudioState::santaCostume;
+    return StudioState::randomCostume();
+}
+
 void revealHiddenTown() {
     const auto town = world().parser->regionsVector.find(hiddenTown);
     if (!town || !town->hidden)
@@ -79,7 +89,7 @@ void WK_ResultScreenState::initClip() {
     WK_ObjectiveBar::forceHideCursor = true;
     ++WK_World::fbOutCounter;
     world().playMenuSound(false, studioTrack);
-    buildStudio(*WK_NativeOverlay::layerMenu);
+    buildStudio(*WK_NativeOverlay::layerMenu, costumeOfTheDay());
     showCostumeButtons(profile.reporterKilled || profile.unlockedCostume.size() > 1);
     clip2->node("tryAgainButton").visible = !world().currentRegionXML->destroyed && profile.firstTutorial > 1;
     showReport();

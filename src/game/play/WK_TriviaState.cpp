@@ -10,25 +10,46 @@
 #include "game/worldmap/WK_WorldMapState.h"
 #include "platform/overlay/Clip.h"
 
+#include <utility>
+
 namespace game {
 
+namespace {
+
+/// The wardrobe is drawn from first, even when the day then decides the costume.
+std::string costumeOfTheDay() {
+    const WK_Status& profile = *world().playerStatus;
+    std::string costume = StudioState::randomCostume();
+    if (WK_World::isDecember())
+        costume = StudioState::santaCostume;
+    if (profile.reporterKilled)
+        costume = StudioState::zombieCostume;
+    return costume;
+}
+
+} // namespace
+
+/// A round ends when its last sentence is drawn, and the next round draws from the sentences in the order shown.
 std::string WK_TriviaState::nextTrivia() {
-    if (arrayTrivia.empty())
+    if (arrayTrivia.empty() && shownTrivia.empty())
         arrayTrivia = world().parser->trivia;
     if (arrayTrivia.empty())
         return "";
     const auto drawn = arrayTrivia.begin() + randomIndex(arrayTrivia.size(), 1000);
-    std::string sentence = std::move(*drawn);
+    std::string sentence = shownTrivia.emplace_back(std::move(*drawn));
     arrayTrivia.erase(drawn);
+    if (arrayTrivia.empty())
+        arrayTrivia = std::exchange(shownTrivia, {});
     return sentence;
 }
 
 void WK_TriviaState::initClip() {
-    buildStudio(*WK_NativeOverlay::layerFrontMenu);
+    const std::string sentence = nextTrivia();
+    buildStudio(*WK_NativeOverlay::layerFrontMenu, costumeOfTheDay());
     showCostumeButtons(world().playerStatus->unlockedCostume.size() > 1);
     clip2->node("tryAgainButton").visible = clip2->node("objectivesButton").visible = false;
     clip2->clip("menuCM").gotoAndStop("trivia");
-    showHeadlines("Trivia News", "Not Urgent News", nextTrivia());
+    showHeadlines("Trivia News", "Not Urgent News", sentence);
     WK_Advertisements::AdmobShow();
 }
 

@@ -19,8 +19,8 @@ private:
     void initClip() override;
     void onBack() override;
 
-    /// The sentences of this round that are still to come.
-    static inline std::vector<std::string> arrayTrivia;
+    /// The sentences of this round that are still to come, and those that have come.
+    static inline std::vector<std::string> arrayTrivia, shownTrivia;
 };
 
 } // namespace game
