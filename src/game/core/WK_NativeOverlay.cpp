@@ -21,10 +21,14 @@ void WK_NativeOverlay::init() {
 }
 
 void WK_NativeOverlay::fitDesignSpace(overlay::Clip& clip) {
+    clip.setScale(WK_World::stageScale);
+    clip.moveTo(designOrigin());
+}
+
+Point WK_NativeOverlay::designOrigin() {
     const double scale = WK_World::stageScale;
-    clip.setScale(scale);
-    clip.x = (WK_World::stageScreenWidth - WK_World::designWidth * scale) / 2;
-    clip.y = (WK_World::stageScreenHeight - WK_World::designHeight * scale) / 2;
+    return {(WK_World::stageScreenWidth - WK_World::designWidth * scale) / 2,
+            (WK_World::stageScreenHeight - WK_World::designHeight * scale) / 2};
 }
 
 } // namespace game

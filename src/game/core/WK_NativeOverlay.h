@@ -18,6 +18,8 @@ struct WK_NativeOverlay {
     static void init();
     /// Scales a clip that is drawn in the 480 x 320 design space to the viewport, and centres it there.
     static void fitDesignSpace(overlay::Clip& clip);
+    /// Where such a clip's origin stands.
+    static Point designOrigin();
 
     /// Holds the seven layers below, bottom to top.
     static inline Layer layerRoot;

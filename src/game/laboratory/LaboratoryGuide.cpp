@@ -101,8 +101,10 @@ void LaboratoryGuide::showStep() {
     tutorialScreen_->visible = step.cue == Cue::none;
     tutorialScreen_->text("info/tutorialText").setText(step.text);
     cursorTouch_->visible = step.cue != Cue::none;
-    // The panel may still be sliding down, so its height on the screen is left out.
-    cursorTouch_->moveTo({step.hand.x * WK_World::stageScale + panel_.x, step.hand.y * WK_World::stageScale});
+    // The panel may still be sliding down, so the hand goes by where it comes to rest.
+    const Point panelAtRest = WK_NativeOverlay::designOrigin();
+    cursorTouch_->moveTo(
+        {step.hand.x * WK_World::stageScale + panelAtRest.x, step.hand.y * WK_World::stageScale + panelAtRest.y});
 }
 
 } // namespace game

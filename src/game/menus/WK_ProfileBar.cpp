@@ -58,7 +58,8 @@ void WK_ProfileBar::fillSlot(int slot) const {
     overlay::Clip& entry = slotClip(slot);
     entry.gotoAndStop(save ? "used" : "empty");
     entry.text("title").setText(save ? save->name : "New Game");
-    entry.text("shield").setText(save ? toText(save->gold) : "");
+    // A save without gold shows no figure rather than a bare 0.
+    entry.text("shield").setText(save && save->gold != 0 ? toText(save->gold) : "");
     entry.text("time").setText(save ? timeOfSave(*save) : "");
 
     const int stars = save ? save->totalFinishedTheGame : 0;

@@ -16,7 +16,7 @@ using testing::ElementsAre;
 /// more for each step, and waits for nothing.
 class Laboratory : public GameTest {
 protected:
-    Laboratory() : GameTest({1400, 700}) {
+    explicit Laboratory(runtime::Size screen = {1400, 700}) : GameTest(screen) {
         WK_World::savedIndex = "local0";
         status.newGame();
         status.armyTutorialDone = 1;
@@ -88,6 +88,10 @@ protected:
         press(button);
         ASSERT_EQ(status.gold, 0);
     }
+
+    /// Taps through the first visit's guide, checking that its hand points at each control and that nothing else
+    /// works meanwhile.
+    void followTheGuide();
 
     WK_Status& status = *world().playerStatus;
     SquadRecords& squads = world().undeadSquads;
@@ -333,7 +337,7 @@ TEST_F(Laboratory, ReopeningKeepsTheTabAndTheCheckBox) {
     EXPECT_EQ(clip("checkAutoShowLab").currentFrame(), 1);
 }
 
-TEST_F(Laboratory, TheGuidesHandPointsAtEachControlAndOnlyThatOneWorks) {
+void Laboratory::followTheGuide() {
     status.armyTutorialDone = 0;
     manager().changeGameStateInstant(std::make_shared<WK_WorldMapState>());
     step(30);
@@ -352,7 +356,9 @@ TEST_F(Laboratory, TheGuidesHandPointsAtEachControlAndOnlyThatOneWorks) {
         EXPECT_EQ(text("info/itemName"), selected);
 
         const Point fingertip = overlay::findInstance("CursorTouch")->localToGlobal({});
-        ASSERT_TRUE(clip(control).globalBounds().contains(fingertip));
+        const Rect box = clip(control).globalBounds();
+        ASSERT_TRUE(box.contains(fingertip));
+        EXPECT_LT(std::abs(fingertip.y - box.centre().y), box.height / 4) << "it points at the middle of the control";
         status.gold = 100;
         tap(fingertip);
     }
@@ -365,6 +371,20 @@ TEST_F(Laboratory, TheGuidesHandPointsAtEachControlAndOnlyThatOneWorks) {
     leave();
     reopen();
     EXPECT_FALSE(shows("ScreenTutorialArmy") || shows("CursorTouch"));
+}
+
+TEST_F(Laboratory, TheGuidesHandPointsAtEachControlAndOnlyThatOneWorks) {
+    followTheGuide();
+}
+
+/// A window in which the design space is narrower than the viewport, so that it stands lower than its top.
+class NarrowLaboratory : public Laboratory {
+protected:
+    NarrowLaboratory() : Laboratory({900, 700}) {}
+};
+
+TEST_F(NarrowLaboratory, TheGuidesHandPointsAtEachControl) {
+    followTheGuide();
 }
 
 TEST_F(Laboratory, TheGuideEndsEvenIfItsUpgradesAreAtTheirCaps) {

@@ -128,9 +128,16 @@ TEST_F(MenuTest, NewsPagesWrapRoundWithOnePictureAtATime) {
 TEST_F(MenuTest, SlotsShowTheirSavesAndASecondSlotPressedUnderTheGateIsNotTaken) {
     profile().totalFinishedTheGame = 2;
     profile().saveGame();
+    WK_World::savedIndex = saveSlots::key(2);
+    profile().name = "Bo";
+    profile().gold = 0;
+    profile().saveGame();
+    WK_World::savedIndex = saveSlots::key(1);
     profile().name = "Someone else";
     open<WK_ProfileState>();
     EXPECT_EQ(text("slotLocal1/time"), "1/Jun 12:0");
+    EXPECT_EQ(text("slotLocal2/title"), "Bo");
+    EXPECT_EQ(text("slotLocal2/shield"), "") << "no gold shows no figure";
     EXPECT_EQ(text("slotLocal1/starCounter/counter"), "x 2");
     EXPECT_FALSE(shows("slotLocal0/starCounter"));
 
