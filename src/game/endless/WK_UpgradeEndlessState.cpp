@@ -204,6 +204,15 @@ void WK_UpgradeEndlessState::buyUpgrade() {
         refuse("You don't have enough brain");
         return;
     }
+    // An upgrade at its cap sells no level: a graded one refuses, a virus upgrade is simply not for sale.
+    if (offer.upgradeKind && offer.upgrade().capped()) {
+        if (offer.isFixed()) {
+            world().playDenySound();
+            info_->price.setText("MAX");
+            info_->upgradeButton.visible = false;
+        }
+        return;
+    }
     if (!offer.fits()) {
         refuse(offer.loadout == Loadout::Kind::supports ? "spells full delete first" : "squads full delete first");
         return;

@@ -101,6 +101,13 @@ TEST_F(BetweenWaves, FixedOffersGrowDearerAndEndAtTheirCaps) {
     EXPECT_EQ(text("info/price"), "MAX");
     EXPECT_EQ(text("avail0/level"), "lv 20");
     EXPECT_FALSE(shows("info/upgradeButton"));
+    // A press that reached the hidden button is refused without taking a point.
+    overlay::PointerEvent stray;
+    clipAt("info").clip("upgradeButton").onPress.emit(stray);
+    step();
+    EXPECT_EQ(sounds.back(), "DeniedSound");
+    EXPECT_EQ(status.lifeSpanLevel, 20);
+    EXPECT_EQ(text("brain/orbs"), "8");
 
     press("avail3");
     EXPECT_EQ(text("info/price"), "4");

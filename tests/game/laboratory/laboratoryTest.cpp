@@ -112,6 +112,14 @@ TEST_F(Laboratory, AnUpgradeStopsAtItsCapHoweverMuchGoldIsLeft) {
     EXPECT_THAT(soundsOf("upgradeButton"), ElementsAre("BuySound"));
     EXPECT_FALSE(shows("upgradeButton"));
     EXPECT_EQ(clip("managePassive/magnet").currentFrame(), 4);
+    // A press that reached the hidden button would find the complete magnet free and leave it as it is.
+    sounds.clear();
+    status.gold = 0;
+    overlay::PointerEvent stray;
+    clip("info/upgradeButton").onPress.emit(stray);
+    EXPECT_THAT(sounds, ElementsAre("BuySound"));
+    EXPECT_EQ(status.coinMagnetLevel, 3);
+    status.gold = 1e7;
 
     press("selectAttack");
     EXPECT_THAT(soundsOf("buttonUpgradeAttack"), ElementsAre("BuySound"));
@@ -190,6 +198,10 @@ TEST_F(Laboratory, ASupportComesWithOneChargeAndIsStockedToItsCap) {
     buy("buyMoreButton", 30);
     EXPECT_EQ(text("info/price"), "MAXED");
     EXPECT_FALSE(shows("buyMoreButton"));
+    // Even a press that reached the hidden button would sell no charge beyond the cap, though the price is 0.
+    overlay::PointerEvent stray;
+    clip("info/buyMoreButton").onPress.emit(stray);
+    EXPECT_EQ(status.spellQuantity.get(spells[2]->name), 3);
     for (const char* field : {"info/level", "manageSpell/avail2/level", "manageSpell/army2/level"})
         EXPECT_EQ(text(field), "3");
 }

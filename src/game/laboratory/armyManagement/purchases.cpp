@@ -53,21 +53,26 @@ void WK_ArmyManagementBar::upgradeClicked() {
         purchaseByButton([this] { buyUpgrade(); });
         tellGuideOfUpgrade();
     } else {
-        buyOneMore(status_.unitLevelList);
+        purchaseByButton([this] { buyOneMore(status_.unitLevelList); });
     }
 }
 
 void WK_ArmyManagementBar::buyMoreClicked() {
-    buyOneMore(status_.spellQuantity);
+    purchaseByButton([this] {
+        // A support at its cap sells no charge, whatever the price reads.
+        if (const auto& spell = static_cast<const WK_SpellXML&>(*currentItem_); charges(spell) >= spell.maxQuantity) {
+            info_->buyMoreButton.visible = false;
+            return;
+        }
+        buyOneMore(status_.spellQuantity);
+    });
 }
 
 void WK_ArmyManagementBar::buyOneMore(NameCounts& stock) {
-    purchaseByButton([&] {
-        pay();
-        ++stock[currentItem_->name];
-        showDesc();
-        currentPage().showLevel(*currentItem_);
-    });
+    pay();
+    ++stock[currentItem_->name];
+    showDesc();
+    currentPage().showLevel(*currentItem_);
 }
 
 void WK_ArmyManagementBar::initUpgradeListeners() {
@@ -100,7 +105,8 @@ void WK_ArmyManagementBar::selectUpgrade(UpgradeKind kind) {
 }
 
 void WK_ArmyManagementBar::showPassiveDesc(const Upgrade& upgrade) {
-    currentPrice_ = upgrade.goldPrice();
+    // A graded upgrade keeps the price of the step beyond its cap; a complete item costs nothing more.
+    currentPrice_ = upgrade.graded() || !upgrade.capped() ? upgrade.goldPrice() : 0;
     if (upgrade.graded())
         info_->showPassiveDesc(upgrade, currentPrice_);
     else
@@ -111,7 +117,9 @@ void WK_ArmyManagementBar::showPassiveDesc(const Upgrade& upgrade) {
 void WK_ArmyManagementBar::buyUpgrade() {
     const Upgrade upgrade(status_, currentUpgrade_);
     if (upgrade.capped()) {
-        world().playDenySound();
+        // Only a graded upgrade refuses aloud; a complete item is just not for sale.
+        if (upgrade.graded())
+            world().playDenySound();
         info_->upgradeButton.visible = false;
         return;
     }
