@@ -14,7 +14,8 @@ constexpr int widestWidth = 568;
 
 double axisRatio(int screen, int minSize, int maxSize) {
     const double ratio = static_cast<double>(screen) / minSize;
-    return ratio > 1 && screen / toInt(ratio) <= maxSize ? toInt(ratio) : ratio;
+    const int whole = toInt(ratio);
+    return whole > 0 && screen / whole <= maxSize ? whole : ratio;
 }
 
 double margin(int screen, int ratio, int maxSize) {

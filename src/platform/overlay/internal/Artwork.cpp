@@ -65,10 +65,12 @@ std::vector<Rect> piecesOf(const Rect& box) {
     if (box.width * box.height <= mostScreensInOnePiece * width * height)
         return {box};
     const Point size{std::ceil(box.width / std::ceil(box.width / width)), std::ceil(height / 2.0)};
+    const int columns = static_cast<int>(std::ceil(box.width / size.x));
+    const int rows = static_cast<int>(std::ceil(box.height / size.y));
     std::vector<Rect> pieces;
-    for (double y = box.y; y < box.bottom(); y += size.y)
-        for (double x = box.x; x < box.right(); x += size.x)
-            pieces.push_back(intersection(box, {x, y, size.x, size.y}));
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            pieces.push_back(intersection(box, {box.x + column * size.x, box.y + row * size.y, size.x, size.y}));
     return pieces;
 }
 
