@@ -20,6 +20,9 @@ int currentGeneration = 1;
 long presentedFrames = 0;
 /// About ten seconds of frames at the normal rate.
 constexpr long framesBeforeIdle = 300;
+/// Sprites are given back when idle. Larger pictures are few and come and go with their screens, and giving them back
+/// and taking them again would only scatter the heap.
+constexpr double largestIdlePixels = 128 * 128;
 
 /// The textures that hold an upload of the current renderer's.
 std::unordered_set<GpuTexture*>& uploaded() {
@@ -70,7 +73,9 @@ void present() {
 
 void releaseIdleTextures() {
     std::erase_if(uploaded(), [](GpuTexture* texture) {
-        const bool idle = presentedFrames - texture->lastDrawn_ > framesBeforeIdle && !texture->pixels_.rect().empty();
+        const Rect area = texture->pixels_.rect();
+        const bool idle = presentedFrames - texture->lastDrawn_ > framesBeforeIdle && !area.empty() &&
+                          area.width * area.height <= largestIdlePixels;
         if (idle)
             texture->release();
         return idle;

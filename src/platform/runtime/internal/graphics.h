@@ -25,8 +25,8 @@ void present();
 /// What `draw` puts on a black picture of that size. The screen is left as it is.
 display::Bitmap renderOffScreen(int width, int height, const std::function<void()>& draw);
 
-/// Gives back the renderer's copies of the pictures that no frame has drawn for a while and that can be uploaded
-/// again, so that the frames of a long battle's rare moments do not stay uploaded for the rest of the level.
+/// Gives back the renderer's copies of the sprites that no frame has drawn for a while and that can be uploaded again,
+/// so that the frames of a long battle's rare moments do not stay uploaded for the rest of the level.
 void releaseIdleTextures();
 
 /// Rounds the corner and the size apart, so that a moving picture keeps its size.
