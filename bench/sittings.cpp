@@ -146,29 +146,39 @@ json campaign() {
     return {{"endedAt", wallTime()}, {"counters", {{"peak_MB", megabytes("VmHWM:")}}}};
 }
 
-/// The growth is that of the hour after ten minutes in which the caches fill. A frame is drawn each second.
+/// The growth is that of the hour after ten minutes in which the caches fill. A frame is drawn each second. Memory
+/// swings with the battle behind the menu, so the growth compares the means of the hour's first and last ten minutes.
 json menuHour() {
     Game game;
     game.until("WK_MainMenuState");
-    const auto wait = [&](int minutes) {
-        for (int frame = 0; frame < minutes * framesPerMinute; frame += runtime::framesPerSecond) {
-            game.step(runtime::framesPerSecond);
-            game.application().draw();
-        }
+    struct Reading {
+        double resident = 0;
+        double heap = 0;
     };
     // Resident memory moves by whole large pages, so the heap in use is what shows a slow leak.
-    const auto heapMegabytes = [] {
+    const auto read = [] {
         const auto heap = mallinfo2();
-        return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+        return Reading{megabytes("VmRSS:"), static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6};
+    };
+    const auto wait = [&](int minutes) {
+        Reading sum;
+        const int seconds = minutes * framesPerMinute / runtime::framesPerSecond;
+        for (int second = 0; second < seconds; ++second) {
+            game.step(runtime::framesPerSecond);
+            game.application().draw();
+            const Reading now = read();
+            sum = {sum.resident + now.resident, sum.heap + now.heap};
+        }
+        return Reading{sum.resident / seconds, sum.heap / seconds};
     };
     wait(10);
-    const double residentBefore = megabytes("VmRSS:");
-    const double heapBefore = heapMegabytes();
-    wait(60);
+    const Reading first = wait(10);
+    wait(40);
+    const Reading last = wait(10);
     return {{"endedAt", wallTime()},
             {"counters",
-             {{"growth_MB", megabytes("VmRSS:") - residentBefore},
-              {"heap_growth_MB", heapMegabytes() - heapBefore},
+             {{"growth_MB", last.resident - first.resident},
+              {"heap_growth_MB", last.heap - first.heap},
               {"peak_MB", megabytes("VmHWM:")}}}};
 }
 

@@ -141,8 +141,10 @@ void Application::runFrame(std::int64_t elapsed) {
     display::stage().advance(elapsed);
     overlay::host::step();
     onFrame().emit();
-    if (++frameCount_ % framesBetweenReleases == 0)
+    if (++frameCount_ % framesBetweenReleases == 0) {
         assets::releaseEmbeddedPages();
+        internal::releaseIdleTextures();
+    }
 }
 
 void Application::deliverInput() {

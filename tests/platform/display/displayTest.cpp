@@ -5,6 +5,7 @@
 #include "platform/display/Strip.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/inflate.h"
+#include "platform/runtime/internal/graphics.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -146,6 +147,33 @@ TEST_F(Display, StampsLastThroughTheLossOfTheRenderer) {
     application.step();
     EXPECT_EQ(notices, 1);
     EXPECT_TRUE(application.screenshot() == before);
+}
+
+TEST_F(Display, APictureLongUnseenIsGivenBackAndUploadedAgainWhenItShows) {
+    const auto image = add<Image>(stage(), atlas.getTexture("walk1"));
+    image->setScale(2);
+    runtime::internal::GpuTexture drawn(Bitmap(1, 1, blue));
+    runtime::internal::GpuTexture unseen(Bitmap(1, 1, blue));
+    runtime::internal::GpuTexture onlyCopy(Bitmap(1, 1, blue));
+    unseen.get();
+    onlyCopy.get();
+    onlyCopy.dropPixels();
+
+    application.draw();
+    image->visible = false;
+    for (int second = 0; second < 20; ++second) {
+        for (int frame = 0; frame < runtime::framesPerSecond; ++frame) {
+            drawn.get();
+            application.draw();
+        }
+        application.step(runtime::framesPerSecond);
+    }
+    EXPECT_TRUE(drawn.isUploaded());
+    EXPECT_FALSE(unseen.isUploaded());
+    EXPECT_TRUE(onlyCopy.isUploaded()) << "a picture that the renderer alone holds is kept";
+
+    image->visible = true;
+    EXPECT_THAT(row(application.screenshot(), 1, 4, 6), ElementsAre(black, red, red, green, green, black));
 }
 
 TEST_F(Display, StripLoopsOneFrameAtATimeWhileTheStageRuns) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace platform::runtime::internal {
 namespace {
@@ -15,6 +16,19 @@ SDL_Renderer* current = nullptr;
 SDL_Surface* memoryScreen = nullptr;
 /// A renderer takes its textures with it when it goes; this count tells a texture whether that has happened.
 int currentGeneration = 1;
+/// Frames presented so far, which is the clock by which a texture is idle.
+long presentedFrames = 0;
+/// About ten seconds of frames at the normal rate.
+constexpr long framesBeforeIdle = 300;
+/// Sprites are given back when idle. Larger pictures are few and come and go with their screens, and giving them back
+/// and taking them again would only scatter the heap.
+constexpr double largestIdlePixels = 128 * 128;
+
+/// The textures that hold an upload of the current renderer's.
+std::unordered_set<GpuTexture*>& uploaded() {
+    static std::unordered_set<GpuTexture*> textures;
+    return textures;
+}
 
 SDL_Renderer* createInMemory() {
     const Size size = screenSize();
@@ -44,6 +58,7 @@ void destroyRenderer() {
         SDL_DestroyRenderer(std::exchange(current, nullptr));
     SDL_FreeSurface(std::exchange(memoryScreen, nullptr));
     ++currentGeneration;
+    uploaded().clear();
 }
 
 void clear() {
@@ -53,6 +68,18 @@ void clear() {
 
 void present() {
     SDL_RenderPresent(renderer());
+    ++presentedFrames;
+}
+
+void releaseIdleTextures() {
+    std::erase_if(uploaded(), [](GpuTexture* texture) {
+        const Rect area = texture->pixels_.rect();
+        const bool idle = presentedFrames - texture->lastDrawn_ > framesBeforeIdle && !area.empty() &&
+                          area.width * area.height <= largestIdlePixels;
+        if (idle)
+            texture->release();
+        return idle;
+    });
 }
 
 display::Bitmap renderOffScreen(int width, int height, const std::function<void()>& draw) {
@@ -73,8 +100,14 @@ display::Bitmap renderOffScreen(int width, int height, const std::function<void(
 GpuTexture::GpuTexture(display::Bitmap pixels, Filter filter) : pixels_(std::move(pixels)), filter_(filter) {}
 
 GpuTexture::~GpuTexture() {
-    if (isUploaded())
+    if (isUploaded()) {
         SDL_DestroyTexture(texture_);
+        uploaded().erase(this);
+    }
+}
+
+void GpuTexture::release() {
+    SDL_DestroyTexture(std::exchange(texture_, nullptr));
 }
 
 bool GpuTexture::isUploaded() const {
@@ -89,9 +122,11 @@ SDL_Texture* GpuTexture::get() {
             return nullptr;
         generation_ = currentGeneration;
         changed_ = pixels_.rect();
+        uploaded().insert(this);
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture_, filter_ == Filter::smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
+    lastDrawn_ = presentedFrames;
     if (!changed_.empty()) {
         const SDL_Rect whole{0, 0, pixels_.width(), pixels_.height()};
         const SDL_Rect changed = toPixels(std::exchange(changed_, {}));

@@ -25,6 +25,10 @@ void present();
 /// What `draw` puts on a black picture of that size. The screen is left as it is.
 display::Bitmap renderOffScreen(int width, int height, const std::function<void()>& draw);
 
+/// Gives back the renderer's copies of the sprites that no frame has drawn for a while and that can be uploaded again,
+/// so that the frames of a long battle's rare moments do not stay uploaded for the rest of the level.
+void releaseIdleTextures();
+
 /// Rounds the corner and the size apart, so that a moving picture keeps its size.
 SDL_Rect toPixels(const Rect& rect);
 
@@ -51,10 +55,15 @@ public:
     void dropPixels() { pixels_ = {}; }
 
 private:
+    friend void releaseIdleTextures();
+
+    void release();
+
     display::Bitmap pixels_;
     Filter filter_;
     SDL_Texture* texture_ = nullptr;
     int generation_ = 0;
+    long lastDrawn_ = 0;
     Rect changed_;
 };
 
