@@ -169,6 +169,13 @@ void WK_Character::followWithBalloon(int elapsedTime) {
         return;
     clip.setScale(WK_World::levelScale);
     clip.moveTo(Camera::toScreen({position.x, position.y + charXML->chatOffset}));
+    // A speaker at the side of the screen still has its words read: the bubble slides in whole, and its tail then
+    // points a little beside the speaker.
+    const Rect bubble = clip.bounds();
+    if (bubble.x < 0)
+        clip.x -= bubble.x;
+    else if (const double overhang = bubble.x + bubble.width - WK_World::stageScreenWidth; overhang > 0)
+        clip.x -= overhang;
 }
 
 void WK_Character::drawToBitmap() {
