@@ -61,6 +61,8 @@ void WK_ProfileBar::fillSlot(int slot) const {
     // A save without gold shows no figure rather than a bare 0.
     entry.text("shield").setText(save && save->gold != 0 ? toText(save->gold) : "");
     entry.text("time").setText(save ? timeOfSave(*save) : "");
+    // A vacant grave has nothing to delete, so it shows no bin.
+    entry.node("closeBut").visible = save.has_value();
 
     const int stars = save ? save->totalFinishedTheGame : 0;
     entry.node("starCounter").visible = stars > 0;

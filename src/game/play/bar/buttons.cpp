@@ -147,6 +147,7 @@ void WK_VorulentInGameBar::writeEndingMessage(std::string_view text) const {
     overlay::TextField& message = clip2->text("endingMessage");
     message.setText(text);
     message.visible = !text.empty();
+    clip2->node("endingPanel").visible = message.visible;
 }
 
 } // namespace game

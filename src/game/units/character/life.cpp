@@ -168,7 +168,17 @@ void WK_Character::followWithBalloon(int elapsedTime) {
     if (!clip.visible)
         return;
     clip.setScale(WK_World::levelScale);
-    clip.moveTo(Camera::toScreen({position.x, position.y + charXML->chatOffset}));
+    const Point speaker = Camera::toScreen({position.x, position.y + charXML->chatOffset});
+    clip.moveTo(speaker);
+    // A speaker at the side of the screen still has its words read: the bubble slides in whole, and its tail then
+    // points a little beside the speaker. One who stands off the screen keeps its bubble beside it.
+    if (speaker.x < 0 || speaker.x > WK_World::stageScreenWidth)
+        return;
+    const Rect bubble = clip.bounds();
+    if (bubble.x < 0)
+        clip.x -= bubble.x;
+    else if (const double overhang = bubble.x + bubble.width - WK_World::stageScreenWidth; overhang > 0)
+        clip.x -= overhang;
 }
 
 void WK_Character::drawToBitmap() {
