@@ -22,7 +22,7 @@ void WK_PlayerSoldierState::update(int elapsedTime) {
     if (char_.nearestTarget) {
         if (std::exchange(char_.nearestBuilding, nullptr))
             forgetSavedTile();
-        fightTarget(char_.interaction == Interaction::forward);
+        fightTarget();
     } else if (char_.targetedPosition) {
         followMoveOrder();
     } else if (char_.nearestBuilding) {
@@ -63,7 +63,7 @@ void WK_PlayerSoldierState::fightBuilding() {
         return;
     if (isBuildingInAttackRange())
         attack();
-    else if (char_.interaction == Interaction::forward)
+    else
         seekEvenWhileBlocked(char_.nearestBuilding);
 }
 

@@ -43,6 +43,11 @@ int totalPrice(int level, int initialPrice) {
     return toInt(static_cast<double>(level) * level * initialPrice + surcharge);
 }
 
+/// The gold that leads from `levelAchieved` to `level`.
+int formulaPassivePrice(int level, int levelAchieved, int initialPrice) {
+    return totalPrice(level, initialPrice) - totalPrice(levelAchieved, initialPrice);
+}
+
 std::string effectAt(const WK_Status& status, UpgradeKind kind, int level) {
     switch (kind) {
     case UpgradeKind::lifeSpan:
@@ -61,10 +66,6 @@ std::string effectAt(const WK_Status& status, UpgradeKind kind, int level) {
 }
 
 } // namespace
-
-int formulaPassivePrice(int level, int levelAchieved, int initialPrice) {
-    return totalPrice(level, initialPrice) - totalPrice(levelAchieved, initialPrice);
-}
 
 int Upgrade::level() const {
     return status_.*termsOf(kind_).level;

@@ -26,9 +26,6 @@ inline constexpr std::array gradedUpgrades{UpgradeKind::lifeSpan, UpgradeKind::s
 inline constexpr std::array oneOffUpgrades{UpgradeKind::penetratePeople, UpgradeKind::penetrateWall,
                                            UpgradeKind::magnet, UpgradeKind::extraVirus};
 
-/// The gold that leads from `levelAchieved` to `level`.
-int formulaPassivePrice(int level, int levelAchieved, int initialPrice);
-
 /// One upgrade as a profile holds it, for the shops that sell it. It is a view: make one where it is needed.
 class Upgrade {
 public:

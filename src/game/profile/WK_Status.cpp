@@ -131,8 +131,6 @@ void WK_Status::calculateBonus() {
     bonusDamage = attackBonusValue * attackLevel;
     bonusInfectionChance = infectionChanceBonusValue * infectionChanceLevel;
     bonusCoinMagnet = coinMagnetBonusValue * coinMagnetLevel;
-    bonusCoinMagnetStrength = coinMagnetBonusStrength * coinMagnetLevel;
-    bonusVirusDirection = virusDirectionBonusValue * virusDirectionLevel;
     totalUpgrades = lifeSpanLevel + speedLevel + damageResistanceLevel + attackLevel + infectionChanceLevel +
                     virusDirectionLevel + penetratePeople + penetrateWall + coinMagnetLevel + extraVirus;
 }

@@ -106,8 +106,6 @@ struct Bonuses {
     double bonusDamage = 0;
     double bonusInfectionChance = 0;
     double bonusCoinMagnet = 0;
-    double bonusCoinMagnetStrength = 0;
-    int bonusVirusDirection = 0;
 };
 
 /// The player's profile. The loader makes the only one, the world's `playerStatus`; a new game or a loaded

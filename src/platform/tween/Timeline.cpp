@@ -19,12 +19,4 @@ void Timeline::tweenTo(const std::string& label, Callback onComplete) {
     playing_ = track_->playTo(internal::toTicks(labels_.at(label)), std::move(onComplete));
 }
 
-bool Timeline::isPlaying() const {
-    return track_->isPlaying();
-}
-
-double Timeline::time() const {
-    return static_cast<double>(track_->playhead()) / runtime::internal::ticksPerSecond;
-}
-
 } // namespace platform::tween

@@ -26,10 +26,6 @@ public:
     void tweenTo(const std::string& label, Callback onComplete = {});
     void kill() { playing_.cancel(); }
 
-    bool isPlaying() const;
-    /// The playhead, in seconds.
-    double time() const;
-
 private:
     std::shared_ptr<internal::Track> track_;
     std::map<std::string, double> labels_;

@@ -10,12 +10,8 @@ Handle to(std::weak_ptr<Placement> target, double seconds, Goal goal, Ease ease,
     return track->playTo(track->duration(), std::move(onComplete));
 }
 
-void killTweensOf(const Placement& target) {
-    internal::Track::stopAll(&target);
-}
-
 void killAll() {
-    internal::Track::stopAll(nullptr);
+    internal::Track::stopAll();
 }
 
 } // namespace platform::tween

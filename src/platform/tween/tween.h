@@ -23,8 +23,6 @@ using Callback = std::function<void()>;
 /// Starts moving `target` from where it stands.
 Handle to(std::weak_ptr<Placement> target, double seconds, Goal goal, Ease ease, Callback onComplete = {});
 
-/// Stops the tweens and timelines that are moving `target`, without completing them.
-void killTweensOf(const Placement& target);
 /// Stops every tween and timeline where it stands, without completing it. A timeline can be played again.
 void killAll();
 

@@ -73,17 +73,15 @@ TEST_F(Tween, CallbackMayReplayOrDestroyItsTimeline) {
     EXPECT_EQ(panel->y, -100);
 }
 
-TEST_F(Tween, KillingStopsWithoutCompletingAndSparesOtherTargets) {
+TEST_F(Tween, KillingStopsEveryTweenWithoutCompletingIt) {
     const auto other = std::make_shared<Placement>();
     const Handle fade = to(other, 2, {.alpha = 0}, Ease::linear, [this] { log += "faded "; });
     playTo("show");
     application.step(15);
-    killTweensOf(*panel);
-    application.step(15);
     killAll();
     application.step(60);
     EXPECT_EQ(panel->y, -50);
-    EXPECT_EQ(other->alpha, 0.5);
+    EXPECT_EQ(other->alpha, 0.75);
     EXPECT_EQ(log, "");
 
     playTo("show");

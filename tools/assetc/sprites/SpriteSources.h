@@ -13,7 +13,6 @@ public:
     SpriteSources(std::vector<SourceLine> lines, const Palette& palette);
     SpriteSources(const SpriteSources&) = delete;
 
-    const Cast& cast() const { return cast_; }
     /// The characters' strips and then the drawn sets, of those whose names begin with `prefix`.
     std::vector<FrameSet> draw(std::string_view prefix = "") const;
 

@@ -33,12 +33,12 @@ void WK_State::attack() {
     char_.aggresive = true;
 }
 
-void WK_State::fightTarget(bool mayChase) {
+void WK_State::fightTarget() {
     if (targetDied() || loseSightOfTarget())
         return;
     if (isTargetInAttackRange())
         attack();
-    else if (mayChase)
+    else
         forceSeek(*char_.nearestTarget);
 }
 

@@ -109,10 +109,9 @@ void Track::advanceAll(Ticks elapsed) {
             track->advance(elapsed);
 }
 
-void Track::stopAll(const Placement* target) {
-    const auto movesTarget = [target](const Step& step) { return !target || step.target.lock().get() == target; };
+void Track::stopAll() {
     for (const auto& entry : std::vector(started))
-        if (const auto track = entry.lock(); track && std::ranges::any_of(track->steps_, movesTarget))
+        if (const auto track = entry.lock())
             track->stop();
 }
 

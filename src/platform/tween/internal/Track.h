@@ -18,13 +18,10 @@ public:
     /// The handle keeps the track alive. An earlier one must have been cancelled.
     Handle playTo(Ticks destination, Callback onArrival);
 
-    bool isPlaying() const { return playing_; }
-    Ticks playhead() const { return playhead_; }
     Ticks duration() const { return steps_.empty() ? 0 : steps_.back().end; }
 
     static void advanceAll(Ticks elapsed);
-    /// Stops the tracks that move `target`, or all if it is null.
-    static void stopAll(const Placement* target);
+    static void stopAll();
 
 private:
     struct Step {
