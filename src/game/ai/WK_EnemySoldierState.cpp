@@ -20,7 +20,7 @@ void WK_EnemySoldierState::update(int elapsedTime) {
     } else if (char_.attractiveTarget) {
         walkToLure();
     } else if (char_.nearestTarget) {
-        fightTarget();
+        fightTarget(char_.interaction == Interaction::forward);
     } else if (!char_.arrivedAtNextTile) {
         moveToNextTile();
         searchTarget();

@@ -26,7 +26,7 @@ void WK_NeutralSoldierState::update(int) {
         tooFarFromBase = awayFromBase;
     } else if (char_.nearestTarget) {
         char_.lastAttacker.reset();
-        fightTarget();
+        fightTarget(true);
     } else if (isTaunting()) {
         char_.idle();
     } else if (!pickFight()) {

@@ -22,7 +22,7 @@ void WK_PlayerSoldierState::update(int elapsedTime) {
     if (char_.nearestTarget) {
         if (std::exchange(char_.nearestBuilding, nullptr))
             forgetSavedTile();
-        fightTarget();
+        fightTarget(char_.interaction == Interaction::forward);
     } else if (char_.targetedPosition) {
         followMoveOrder();
     } else if (char_.nearestBuilding) {
@@ -63,7 +63,7 @@ void WK_PlayerSoldierState::fightBuilding() {
         return;
     if (isBuildingInAttackRange())
         attack();
-    else
+    else if (char_.interaction == Interaction::forward)
         seekEvenWhileBlocked(char_.nearestBuilding);
 }
 

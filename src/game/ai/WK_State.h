@@ -107,8 +107,8 @@ protected:
     void walkUnlessTargetHeld();
     /// Drops the target and goes on toward the ordered point.
     void walkHeedlessly();
-    /// Drops, attacks or approaches the target.
-    void fightTarget();
+    /// Drops, attacks or, with `mayChase`, approaches the target.
+    void fightTarget(bool mayChase);
     void runFromTarget();
     /// Walks on unless the unit holds a target and is still calm: then it stops and panics, and the answer is true.
     bool walkUnlessStartled();

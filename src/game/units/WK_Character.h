@@ -20,6 +20,9 @@ struct ArrayEntry;
 struct WK_CharXML;
 struct WK_SpellXML;
 
+/// A squad's standing order.
+enum class Interaction { forward, stop, retreat };
+
 /// One unit: a zombie, a human or a critter.
 ///
 /// Its creator constructs it, gives it a record (`copyDataFromXML`), calls `init`, and puts it into a squad and a unit
@@ -81,6 +84,10 @@ public:
     void idle();
     void animateIdle();
     void panic();
+    /// Orders to the unit's whole squad: hold, walk home, and act on its own again.
+    void stop();
+    void retreat();
+    void charge();
 
     // Attack
     /// Forgets targets and route, and ends a running attack without starting the cooldown.
@@ -171,6 +178,7 @@ public:
     bool autoMove = false;
     bool onPanic = false;
     bool isTooFarFromLeader = false;
+    Interaction interaction = Interaction::forward;
     std::optional<Point> targetedPosition;
     std::optional<Point> wayPoint;
     /// The way point has been reached, or there is none.

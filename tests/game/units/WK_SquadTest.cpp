@@ -119,6 +119,17 @@ TEST_F(Squad, GivesUpItsPlaceInTheCounterOnceHoweverOftenItDies) {
     EXPECT_TRUE(world().unitListEnemy.empty());
 }
 
+TEST_F(Squad, WithoutAHomeItHoldsInsteadOfRetreatingUntilItIsToldToCharge) {
+    const auto squad = muster({define("Captain"), define("Guard")}, Side::enemy);
+    const auto follower = squad->squadArray.front();
+    follower->nearestTarget = place(define("Victim"), Side::player);
+    squad->squadLeader->retreat();
+    EXPECT_EQ(follower->interaction, Interaction::stop);
+    EXPECT_EQ(follower->nearestTarget, nullptr);
+    squad->squadLeader->charge();
+    EXPECT_EQ(follower->interaction, Interaction::forward);
+}
+
 TEST_F(Squad, ThreeTargetRequestsAreServedAFrameAndANewerOneKeepsItsPlace) {
     const auto record = define("Guard");
     const auto first = place(record, Side::player, {300, 200}), second = place(record, Side::player, {400, 100});

@@ -33,12 +33,12 @@ void WK_State::attack() {
     char_.aggresive = true;
 }
 
-void WK_State::fightTarget() {
+void WK_State::fightTarget(bool mayChase) {
     if (targetDied() || loseSightOfTarget())
         return;
     if (isTargetInAttackRange())
         attack();
-    else
+    else if (mayChase)
         forceSeek(*char_.nearestTarget);
 }
 

@@ -108,6 +108,8 @@ void WK_State::endRoute() {
         char_.aggresive = true;
     }
     char_.moving = false;
+    if (char_.isSquadLeader && char_.interaction == Interaction::retreat)
+        char_.stop();
 }
 
 /// The length of each pause is drawn at the end of the one before, so the first ends at once.

@@ -59,7 +59,7 @@ bool WK_State::keepWithSquad() {
     }
     if (!leader->moving)
         lookAroundBeside(*leader);
-    const bool unoccupied = !holdsAnyTarget();
+    const bool unoccupied = !holdsAnyTarget() && leader->interaction != Interaction::stop;
     if (unoccupied) {
         if (leader->nearestTarget || leader->nearestBuilding || char_.isTooFarFromLeader)
             followLeader(*leader);

@@ -4,6 +4,8 @@
 #include "game/core/WK_World.h"
 #include "game/effects/WK_ChatBalloonNative.h"
 #include "game/level/TileMap.h"
+#include "game/level/WK_Building.h"
+#include "game/units/WK_Squad.h"
 
 namespace game {
 
@@ -118,6 +120,36 @@ void WK_Character::panic() {
     animationController.playAnimation(Animation::panic);
     if (balloonChat)
         balloonChat->changeToPanicMode();
+}
+
+void WK_Character::stop() {
+    for (const auto& member : squad->squadArray) {
+        member->interaction = Interaction::stop;
+        member->sampeWayPoint = true;
+        member->clearTargets();
+        member->idle();
+    }
+}
+
+void WK_Character::retreat() {
+    const auto home = squad->ownedBy.lock();
+    if (!home) {
+        stop();
+        return;
+    }
+    squad->moveTo(world().tileCorner(home->outPoint));
+    for (const auto& member : squad->squadArray)
+        member->interaction = Interaction::retreat;
+}
+
+void WK_Character::charge() {
+    for (const auto& member : squad->squadArray) {
+        if (member->interaction == Interaction::retreat)
+            member->clearTargets();
+        member->interaction = Interaction::forward;
+        if (!WK_World::automatic)
+            member->autoMove = true;
+    }
 }
 
 } // namespace game
