@@ -119,8 +119,9 @@ public:
     static inline double levelScale = 1;
     static inline double fullScreenScale = 1;
 
-    /// Where the first finger last touched, in level pixels.
+    /// Where the first finger last touched, in level pixels and in screen pixels.
     static inline Point layerInGameMousePoint;
+    static inline Point layerRootMousePoint;
     /// Touches on the level are ignored while this many ms of game time are left.
     static inline int delayTouchCounter = 0;
 
@@ -223,6 +224,7 @@ public:
     int tileSize = 32;
     std::shared_ptr<WK_Building> playerCastle;
     std::shared_ptr<WK_StatusEnemy> enemyStatus;
+    int enemyRace = 0;
     /// The world map to return to after a level, and the city being played.
     std::shared_ptr<WK_WorldMapXML> currentWorldMapXML;
     std::string currentMapName;

@@ -108,7 +108,7 @@ void setUpForOthers(WK_Building& building, const LevelProperties& properties, Si
     building.level = properties.integer("level");
     building.race = WK_CharacterRace::NEUTRAL;
     if (side == Side::enemy)
-        building.race = WK_CharacterRace::StringParser(properties.text("race"));
+        building.race = world().enemyRace = WK_CharacterRace::StringParser(properties.text("race"));
 }
 
 void enlistCastle(const std::shared_ptr<WK_Building>& castle) {

@@ -101,6 +101,7 @@ TEST_F(World, TouchesAreRecordedInLevelPixelsAndConvertToTiles) {
     world().layerInGame->moveTo({100, 20});
     world().layerInGame->setScale(2);
     tap({162, 84});
+    EXPECT_EQ(WK_World::layerRootMousePoint, (Point{162, 84}));
     EXPECT_EQ(WK_World::layerInGameMousePoint, (Point{31, 32}));
 
     EXPECT_EQ(world().screenToMap({-0.1, 32}), (IntPoint{-1, 1}));

@@ -134,6 +134,7 @@ TEST_F(GameLevel, ObjectsAreReadLenientlyAndAMissingWayPointIsReported) {
     EXPECT_EQ(buildings[0]->level, 0);
     EXPECT_EQ(buildings[0]->bonus, 0);
     EXPECT_EQ(buildings[1]->outPoint, (IntPoint{5, 2}));
+    EXPECT_EQ(world().enemyRace, WK_CharacterRace::CRITTER);
     EXPECT_EQ(text("WarningSmall/content"), "Belom pasang waypoint enemy Empty");
 }
 

@@ -53,6 +53,10 @@ void WK_World::initMouseListeners() {
         if (const auto touches = event.touchesOn(*layerInGame); !touches.empty())
             layerInGameMousePoint = touches.front().locationIn(*layerInGame);
     });
+    listeners_ += layerRoot->onTouch.connect([this](const display::TouchEvent& event) {
+        if (const auto touches = event.touchesOn(*layerRoot); !touches.empty())
+            layerRootMousePoint = touches.front().position;
+    });
 }
 
 std::string_view WK_World::iconClass(std::string_view key) {
