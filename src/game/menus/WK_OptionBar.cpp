@@ -160,8 +160,14 @@ void WK_OptionBar::close() {
 
 void WK_OptionBar::show() {
     DropPanel::show();
+    optionBarShown = true;
     if (const auto finger = WK_VorulentInGameState::hintFinger(); finger && !cursorInitialVisible_)
         cursorInitialVisible_ = std::exchange(finger->visible, false);
+}
+
+void WK_OptionBar::hide() {
+    DropPanel::hide();
+    optionBarShown = false;
 }
 
 void WK_OptionBar::uncoverOwner() {

@@ -12,6 +12,10 @@ public:
     explicit WK_OptionBar(WK_GameState& currentState);
 
     void show() override;
+    void hide() override;
+
+    /// True from `show` to `hide`; a level ignores its own input meanwhile.
+    bool optionBarShown = false;
 
 private:
     enum class Context { mainMenu, worldMap, inGame, endless };
