@@ -233,6 +233,28 @@ TEST_F(Overlay, OnlyWhatIsWhollyBehindAnOpaquePictureIsLeftOut) {
     EXPECT_NEAR(colourAt(20, 20) >> 8 & 255, 127, 3);
 }
 
+TEST_F(Overlay, WhatLiesAroundARoundedOpaquePanelStillShowsThroughAVeil) {
+    box(stage(), "ground", {0, 0, 480, 320}, 0x00FF00);
+    box(stage(), "veil", {0, 0, 480, 320}, 0x000000).alpha = 0.5;
+    const auto panel = Clip::create();
+    const auto face = Graphics::create();
+    face->beginFill(0x0000FF);
+    face->drawRect({0, 0, 280, 200}, 30);
+    panel->addChild(face);
+    panel->moveTo({100, 60});
+    stage().addChild(panel);
+    application.draw();
+
+    const auto veiledGround = [this](int x, int y) {
+        const Rgb colour = colourAt(x, y);
+        return colour >> 16 == 0 && std::abs(static_cast<int>(colour >> 8 & 255) - 127) <= 3 && (colour & 255) == 0;
+    };
+    for (const auto& [x, y] : {std::pair{101, 61}, {378, 258}, {99, 160}, {380, 160}, {240, 59}, {240, 260}, {5, 5}})
+        EXPECT_TRUE(veiledGround(x, y)) << x << "," << y << " reads " << std::hex << colourAt(x, y);
+    for (const auto& [x, y] : {std::pair{100, 160}, {379, 160}, {240, 60}, {240, 259}, {240, 160}, {130, 90}})
+        EXPECT_EQ(colourAt(x, y), 0x0000FFu) << x << "," << y;
+}
+
 TEST_F(Overlay, OnlyTheVisiblePiecesOfAHugePictureAreMadeAndTheyLeaveNoSeams) {
     box(stage(), "continent", {-701, -333, 2001, 1501}, 0x00FF00);
     EXPECT_TRUE(application.screenshot() == platform::display::Bitmap(480, 320, 0xFF00FF00));

@@ -34,16 +34,22 @@ bool liesWithin(const DrawItem& item, const Rect& area) {
     return intersection(shown, area) == shown;
 }
 
+/// An item to draw, and the part of the screen that an opaque picture above it will cover anyway.
+struct Shown {
+    const DrawItem* item;
+    Rect coveredAbove;
+};
+
 /// Leaves out what the largest opaque picture above it hides. So a new screen is painted bit by bit as the gate
 /// uncovers it, and not all in one frame.
-std::vector<const DrawItem*> unhidden(const std::vector<DrawItem>& items) {
-    std::vector<const DrawItem*> shown;
+std::vector<Shown> unhidden(const std::vector<DrawItem>& items) {
+    std::vector<Shown> shown;
     Rect hidden;
     for (std::size_t index = items.size(); index-- > 0;) {
         const DrawItem& item = items[index];
         if (liesWithin(item, hidden))
             continue;
-        shown.push_back(&item);
+        shown.push_back({&item, hidden});
         if (const Rect area = areaHiddenBy(item); area.width * area.height > hidden.width * hidden.height)
             hidden = area;
     }
@@ -51,11 +57,38 @@ std::vector<const DrawItem*> unhidden(const std::vector<DrawItem>& items) {
     return shown;
 }
 
-void copyPixelForPixel(SDL_Renderer* renderer, SDL_Texture* texture, const DrawItem& item) {
+/// What of `area` lies outside `hole`: up to four bands, above, below, left and right of it.
+std::vector<Rect> outside(const Rect& area, const Rect& hole) {
+    // The hole shrinks to whole pixels and by one more, since the picture that covers it is placed by truncation.
+    const double left = std::ceil(hole.x) + 1;
+    const double top = std::ceil(hole.y) + 1;
+    const Rect inner =
+        intersection(area, {left, top, std::floor(hole.right()) - 1 - left, std::floor(hole.bottom()) - 1 - top});
+    if (inner.width <= 0 || inner.height <= 0)
+        return {area};
+    std::vector<Rect> bands;
+    const auto add = [&bands](double x, double y, double width, double height) {
+        if (width > 0 && height > 0)
+            bands.push_back({x, y, width, height});
+    };
+    add(area.x, area.y, area.width, inner.y - area.y);
+    add(area.x, inner.bottom(), area.width, area.bottom() - inner.bottom());
+    add(area.x, inner.y, inner.x - area.x, inner.height);
+    add(inner.right(), inner.y, area.right() - inner.right(), inner.height);
+    return bands;
+}
+
+/// Leaves out what will be covered, since the software renderer takes milliseconds to blend a whole screen.
+void copyPixelForPixel(SDL_Renderer* renderer, SDL_Texture* texture, const DrawItem& item, const Rect& covered) {
     const Rect box = item.box();
-    const SDL_Rect to = toSdl(intersection(box, item.state.window));
-    const SDL_Rect from{to.x - static_cast<int>(box.x), to.y - static_cast<int>(box.y), to.w, to.h};
-    SDL_RenderCopy(renderer, texture, &from, &to);
+    const SDL_Rect whole = toSdl(intersection(box, item.state.window));
+    const Rect shown{static_cast<double>(whole.x), static_cast<double>(whole.y), static_cast<double>(whole.w),
+                     static_cast<double>(whole.h)};
+    for (const Rect& band : outside(shown, covered)) {
+        const SDL_Rect to = toSdl(band);
+        const SDL_Rect from{to.x - static_cast<int>(box.x), to.y - static_cast<int>(box.y), to.w, to.h};
+        SDL_RenderCopy(renderer, texture, &from, &to);
+    }
 }
 
 void copyTransformed(SDL_Renderer* renderer, SDL_Texture* texture, const DrawItem& item) {
@@ -77,14 +110,14 @@ void copyTransformed(SDL_Renderer* renderer, SDL_Texture* texture, const DrawIte
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void draw(SDL_Renderer* renderer, const DrawItem& item) {
+void draw(SDL_Renderer* renderer, const DrawItem& item, const Rect& covered) {
     SDL_Texture* texture = item.raster->upload();
     if (!texture)
         return;
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(item.state.alpha * 255)));
     SDL_SetTextureBlendMode(texture, liesWithin(item, areaHiddenBy(item)) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (isTranslation(item.state.matrix))
-        copyPixelForPixel(renderer, texture, item);
+        copyPixelForPixel(renderer, texture, item, covered);
     else
         copyTransformed(renderer, texture, item);
 }
@@ -92,14 +125,14 @@ void draw(SDL_Renderer* renderer, const DrawItem& item) {
 } // namespace
 
 void DrawList::present() const {
-    const std::vector<const DrawItem*> shown = unhidden(items);
+    const std::vector<Shown> shown = unhidden(items);
     std::vector<Raster*> rasters;
     rasters.reserve(shown.size());
-    for (const DrawItem* item : shown)
-        rasters.push_back(item->raster.get());
+    for (const Shown& entry : shown)
+        rasters.push_back(entry.item->raster.get());
     Raster::paintAll(std::move(rasters));
-    for (const DrawItem* item : shown)
-        draw(runtime::internal::renderer(), *item);
+    for (const Shown& entry : shown)
+        draw(runtime::internal::renderer(), *entry.item, entry.coveredAbove);
 }
 
 display::Bitmap DrawList::flatten(const Rect& area) const {

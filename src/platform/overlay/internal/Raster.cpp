@@ -13,7 +13,25 @@ bool isOpaque(std::uint32_t pixel) {
     return pixel >> 24 == 255;
 }
 
-/// Backdrops are opaque but for a thin rim. Their middle row and column tell where that ends.
+bool isOpaqueBlock(const display::Bitmap& pixels, int left, int top, int right, int bottom) {
+    for (int y = top; y < bottom; ++y) {
+        const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * pixels.width();
+        if (!std::all_of(row + left, row + right, isOpaque))
+            return false;
+    }
+    return true;
+}
+
+/// How far in from a corner of the block, along its diagonal, the first opaque pixel lies.
+int cornerInset(const display::Bitmap& pixels, int x, int y, int stepX, int stepY, int most) {
+    int inset = 0;
+    while (inset < most && !isOpaque(pixels.at(x + inset * stepX, y + inset * stepY)))
+        ++inset;
+    return inset;
+}
+
+/// Backdrops are opaque but for a thin rim and rounded corners. Their middle row and column tell where the rim ends,
+/// and the diagonals how far the corners reach in.
 Rect findOpaqueArea(const display::Bitmap& pixels) {
     const int middleX = pixels.width() / 2;
     const int middleY = pixels.height() / 2;
@@ -31,11 +49,16 @@ Rect findOpaqueArea(const display::Bitmap& pixels) {
         ++top;
     while (!isOpaque(pixels.at(middleX, bottom - 1)))
         --bottom;
-    for (int y = top; y < bottom; ++y) {
-        const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * pixels.width();
-        if (!std::all_of(row + left, row + right, isOpaque))
-            return {};
-    }
+    const int most = std::min(right - left, bottom - top) / 2;
+    const int inset = std::max(
+        {cornerInset(pixels, left, top, 1, 1, most), cornerInset(pixels, right - 1, top, -1, 1, most),
+         cornerInset(pixels, left, bottom - 1, 1, -1, most), cornerInset(pixels, right - 1, bottom - 1, -1, -1, most)});
+    left += inset;
+    top += inset;
+    right -= inset;
+    bottom -= inset;
+    if (right <= left || bottom <= top || !isOpaqueBlock(pixels, left, top, right, bottom))
+        return {};
     return {static_cast<double>(left), static_cast<double>(top), static_cast<double>(right - left),
             static_cast<double>(bottom - top)};
 }
