@@ -155,7 +155,7 @@ json menuHour() {
         double resident = 0;
         double heap = 0;
     };
-    // Resident memory moves by whole large pages, so the heap in use is what shows a slow leak.
+    // The heap in use shows a slow leak apart from the pages that come and go with the battle.
     const auto read = [] {
         const auto heap = mallinfo2();
         return Reading{megabytes("VmRSS:"), static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6};

@@ -8,17 +8,15 @@
 #include "platform/runtime/internal/Window.h"
 #include "platform/runtime/internal/clock.h"
 #include "platform/runtime/internal/graphics.h"
+#include "platform/runtime/internal/memory.h"
 #include "platform/runtime/internal/overlayHost.h"
 #include "platform/runtime/settings.h"
 #include "platform/tween/internal/Track.h"
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fmt/core.h>
-#include <malloc.h>
 #include <stdexcept>
-#include <sys/mman.h>
 #include <thread>
 
 namespace platform::runtime {
@@ -59,23 +57,6 @@ private:
     std::chrono::time_point<Clock, Duration> last_ = std::chrono::time_point_cast<Duration>(Clock::now());
 };
 
-/// Screen-sized pictures come and go with every screen, and fresh pages for one take longer to get than it takes to
-/// paint. So the heap starts with room for them, in large pages where the system has those. A picture that finds no
-/// gap there is mapped by itself, or else the heap would keep growing over a campaign.
-void reserveHeapForPictures() {
-    constexpr int reserve = 48 << 20;
-    constexpr int largePage = 2 << 20;
-    constexpr int largeBlock = 1 << 20;
-    constexpr int mostMappedBlocks = 1024;
-    mallopt(M_TRIM_THRESHOLD, 2 * reserve);
-    mallopt(M_MMAP_MAX, 0);
-    void* room = std::aligned_alloc(largePage, reserve);
-    madvise(room, reserve, MADV_HUGEPAGE);
-    std::free(room);
-    mallopt(M_MMAP_MAX, mostMappedBlocks);
-    mallopt(M_MMAP_THRESHOLD, largeBlock);
-}
-
 void drawTrees() {
     display::stage().draw();
     overlay::host::draw();
@@ -84,7 +65,7 @@ void drawTrees() {
 } // namespace
 
 Application::Application(const Options& options) : pointers_(std::make_unique<internal::Pointers>()) {
-    reserveHeapForPictures();
+    internal::setUpMemory();
     loadSettings();
     internal::environment() = {.headless = options.headless, .screen = options.size, .date = options.date};
     seedRandom(options.seed);
@@ -144,6 +125,7 @@ void Application::runFrame(std::int64_t elapsed) {
     if (++frameCount_ % framesBetweenReleases == 0) {
         assets::releaseEmbeddedPages();
         internal::releaseIdleTextures();
+        internal::releaseFreeMemory();
     }
 }
 
