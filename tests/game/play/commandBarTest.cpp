@@ -73,6 +73,7 @@ TEST_F(CommandBar, ASquadIsPlacedOnceAtItsLevelAndLeavesRoomForHumans) {
     const WK_SquadXML& squad = *world().playerSquad[0];
     profile().unitLevelList[squad.name] = 2;
     start();
+    const int humansAndOthers = WK_World::squadCounter;
     for (int attempt = 0; attempt < 2; ++attempt) {
         press("unitButton0");
         tapMap(wall);
@@ -80,7 +81,7 @@ TEST_F(CommandBar, ASquadIsPlacedOnceAtItsLevelAndLeavesRoomForHumans) {
     }
     ASSERT_EQ(world().unitListPlayer.size(), squad.chars.size());
     EXPECT_EQ(world().unitListPlayer[0]->level, 2);
-    EXPECT_EQ(WK_World::squadCounter, 1);
+    EXPECT_EQ(WK_World::squadCounter, humansAndOthers + 1);
     EXPECT_EQ(profile().summonedSquads.get(squad.name), 1);
     EXPECT_EQ(button("unitButton0").alpha, 0.5);
     EXPECT_EQ(uses("Virus"), 0);

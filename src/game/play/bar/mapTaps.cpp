@@ -79,6 +79,8 @@ void WK_VorulentInGameBar::placeSquad(SquadSlot& slot) {
         world().playSoundAfter();
     if (!std::make_shared<WK_Squad>(slot.xml, touchedTile())->createSquad(level, WK_World::layerInGameMousePoint))
         return;
+    // The human spawner counts the player's squads against its cap too, and never gives the place back.
+    ++WK_World::squadCounter;
 
     if (isEndless())
         slot.button.setQuantity(--profile.squadQuantity[record.name]);
