@@ -101,10 +101,12 @@ void failOnComplaint(const std::string& printed, const fs::path& source) {
         throw SourceError(source, match[2].matched ? std::stoi(match[2]) : 1, match[3].str());
 }
 
+/// The synth's chorus is off: it spreads what it adds over the two channels in opposite phase, ten times as
+/// loud in their difference as in their sum, so a chorused voice all but vanishes when they are mixed to one.
 Samples synthesise(const Workshop& workshop, const std::string& midi, const fs::path& source) {
     const std::string raw = workshop.path("played.raw");
     workshop.run({"fluidsynth", "-niq", "-r", std::to_string(sampleRate), "-T", "raw", "-O", "float", "-F", raw, "-o",
-                  "synth.reverb.room-size=0.5", soundFont, midi},
+                  "synth.reverb.room-size=0.5", "-o", "synth.chorus.active=0", soundFont, midi},
                  source, 1);
     const std::string bytes = readFile(raw);
     Samples samples(bytes.size() / sizeof(float));
