@@ -76,6 +76,14 @@ TEST(Sounds, AVoiceStaysInPhaseBetweenTheChannels) {
     }
 }
 
+TEST(Sounds, ATuneThatCancelsInMonoIsRefused) {
+    // The strings are two unlike layers, one on each side, so alone they lose nearly 3 dB in mono.
+    const Workshop folder;
+    writeFile(folder.path("a.abc"), tuneFor(48));
+    EXPECT_THAT([&] { renderTune(folder.path("a.abc")); },
+                ThrowsMessage<SourceError>(HasSubstr("a.abc:1: the tune loses 2.")));
+}
+
 TEST(Sounds, ATrackEndsOnItsLastBarLineSoThatItLoopsInTime) {
     const Workshop folder;
     writeFile(folder.path("a.abc"), "X:1\nT:A\nM:3/4\nL:1/4\nQ:1/4=20\nK:C\n|: C D E | G z2 :|\n");
