@@ -3,6 +3,8 @@
 #include "assetc/SourceLine.h"
 #include "assetc/sounds/Workshop.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -18,6 +20,8 @@ constexpr double shortestSeconds = 30;
 constexpr double trackRms = 0.11;
 constexpr double softPeakFrom = 0.55;
 constexpr double highestPeak = 0.8;
+/// Every track has the same stereo loudness, so this bounds how far apart their mono loudness can lie.
+constexpr double deepestMonoLossDb = 0.75;
 constexpr const char* soundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 using Samples = std::vector<float>;
@@ -101,10 +105,12 @@ void failOnComplaint(const std::string& printed, const fs::path& source) {
         throw SourceError(source, match[2].matched ? std::stoi(match[2]) : 1, match[3].str());
 }
 
+/// The synth's chorus is off: it spreads what it adds over the two channels in opposite phase, ten times as
+/// loud in their difference as in their sum, so a chorused voice all but vanishes when they are mixed to one.
 Samples synthesise(const Workshop& workshop, const std::string& midi, const fs::path& source) {
     const std::string raw = workshop.path("played.raw");
     workshop.run({"fluidsynth", "-niq", "-r", std::to_string(sampleRate), "-T", "raw", "-O", "float", "-F", raw, "-o",
-                  "synth.reverb.room-size=0.5", soundFont, midi},
+                  "synth.reverb.room-size=0.5", "-o", "synth.chorus.active=0", soundFont, midi},
                  source, 1);
     const std::string bytes = readFile(raw);
     Samples samples(bytes.size() / sizeof(float));
@@ -118,6 +124,24 @@ void closeLoop(Samples& samples, double seconds) {
     for (std::size_t i = length; i < samples.size(); ++i)
         samples[i % length] += samples[i];
     samples.resize(length);
+}
+
+/// Phones and many laptops play the two channels mixed to one, so a tune whose channels cancel would be
+/// quieter there than the others.
+void failOnMonoLoss(const Samples& samples, const fs::path& source) {
+    double stereoEnergy = 0;
+    double monoEnergy = 0;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += channels) {
+        const double left = samples[i];
+        const double right = samples[i + 1];
+        stereoEnergy += (left * left + right * right) / 2;
+        monoEnergy += (left + right) * (left + right) / 4;
+    }
+    const double lossDb = 10 * std::log10(stereoEnergy / monoEnergy);
+    if (lossDb > deepestMonoLossDb)
+        throw SourceError(source, 1,
+                          fmt::format("the tune loses {:.1f} dB when its channels are mixed to one, more than {} dB",
+                                      lossDb, deepestMonoLossDb));
 }
 
 /// The rare peaks that the common loudness would push too high are rounded off instead of clipped.
@@ -155,6 +179,7 @@ std::string renderTune(const fs::path& source) {
 
     Samples samples = synthesise(workshop, midi, source);
     closeLoop(samples, seconds);
+    failOnMonoLoss(samples, source);
     setLoudness(samples);
     return encode(workshop, samples, source);
 }

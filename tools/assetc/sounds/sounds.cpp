@@ -13,7 +13,7 @@ namespace assetc {
 namespace {
 
 /// Raise this when the rendering changes, so that every sound is made again.
-constexpr const char* renderingVersion = "1\n";
+constexpr const char* renderingVersion = "2\n";
 
 struct Sound {
     std::string name;
