@@ -15,6 +15,8 @@ class PlayTest : public GameTest {
 protected:
     static constexpr Point field{300, 140};
     static constexpr Point wall{48, 112};
+    /// Ground that a dialog's box leaves uncovered on the wide screen.
+    static constexpr Point besideTheBox{460, 200};
 
     PlayTest() {
         profile().newGame();

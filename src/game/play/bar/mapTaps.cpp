@@ -1,6 +1,7 @@
 #include "game/play/WK_VorulentInGameBar.h"
 
 #include "game/core/WK_ObjectPooler.h"
+#include "game/core/WK_Warning.h"
 #include "game/core/WK_World.h"
 #include "game/data/WK_SpellXML.h"
 #include "game/data/WK_SquadXML.h"
@@ -38,13 +39,15 @@ bool WK_VorulentInGameBar::isOverGoodGround() {
 
 void WK_VorulentInGameBar::initMouseListeners() {
     listeners += world().layerInGame->onTouch.connect([this](const auto& event) { onTouch(event); });
+    listeners += WK_Warning::onShow().connect([this] { forgetTouch(); });
 }
 
+/// An open dialog keeps taps off the map as the touch guard does, and a touch that it came up over is forgotten.
 void WK_VorulentInGameBar::onTouch(const display::TouchEvent& event) {
     const auto touches = event.touchesOn(*world().layerInGame);
     if (touches.size() > 1)
         clickBegin_ = false;
-    if (WK_World::delayTouchCounter > 0 || touches.size() != 1)
+    if (WK_World::delayTouchCounter > 0 || WK_Warning::isShown() || touches.size() != 1)
         return;
     const display::Touch& touch = touches.front();
     if (touch.phase == display::TouchPhase::began) {
@@ -56,6 +59,11 @@ void WK_VorulentInGameBar::onTouch(const display::TouchEvent& event) {
             onInGameClick();
         circleArea_->visible = false;
     }
+}
+
+void WK_VorulentInGameBar::forgetTouch() {
+    clickBegin_ = false;
+    circleArea_->visible = false;
 }
 
 void WK_VorulentInGameBar::onInGameClick() {
