@@ -18,7 +18,7 @@ protected:
     /// Ground that a dialog's box leaves uncovered on the wide screen.
     static constexpr Point besideTheBox{460, 200};
 
-    PlayTest() {
+    explicit PlayTest(runtime::Size screen = {1136, 640}) : GameTest(screen) {
         profile().newGame();
         world().playerSquad = {world().undeadSquads.front()};
         world().currentMapName = world().parser->mapsVector[0]->name;

@@ -8,6 +8,8 @@
 #include "platform/display/Stage.h"
 #include "platform/overlay/capture.h"
 
+#include <fmt/core.h>
+
 namespace game {
 namespace {
 
@@ -239,6 +241,31 @@ TEST_F(CommandBar, EveryShippedSupportPlaysOutAndLeavesNothingBehind) {
     for (const char* clip : {"ScreenBLMenu", "ScreenTLMenu", "ScreenTRMenu", "CursorTouch"})
         EXPECT_FALSE(shows(clip));
 }
+
+class StatusPanel : public PlayTest, public testing::WithParamInterface<runtime::Size> {
+protected:
+    StatusPanel() : PlayTest(GetParam()) {}
+};
+
+TEST_P(StatusPanel, TakesNoTapsOnTheMapButItsNeighbourhoodDoes) {
+    start();
+    const Rect panel = boxOf("ScreenTRMenu/status");
+    for (const Point onPanel :
+         {Point{panel.x + 1, panel.y + 1}, panel.centre(), Point{panel.right() - 1, panel.bottom() - 1}}) {
+        tap(onPanel);
+        down(0, onPanel);
+        up(0);
+        step();
+    }
+    EXPECT_EQ(profile().usedSpells.sum(), 0);
+    tap({panel.right() + 2, panel.centre().y});
+    EXPECT_EQ(profile().usedSpells.sum(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WideAndSmall, StatusPanel, testing::Values(runtime::Size{1136, 640}, runtime::Size{480, 320}),
+                         [](const auto& screen) {
+                             return fmt::format("{}x{}", screen.param.width, screen.param.height);
+                         });
 
 using Hud = PlayTest;
 

@@ -7,6 +7,8 @@
 #include "game/data/WK_SquadXML.h"
 #include "game/level/TileMap.h"
 #include "game/level/WK_Bullet.h"
+#include "game/level/WK_GameLevel.h"
+#include "game/play/WK_MinimapMenu.h"
 #include "game/profile/WK_Status.h"
 #include "game/scores/WK_ScreenCaptureBar.h"
 #include "game/units/WK_Squad.h"
@@ -20,11 +22,14 @@ namespace {
 constexpr std::string_view dancingHero = "Pellick";
 constexpr int danceTime = 4500;
 
-/// Whether a point of the screen lies on the cancel button, the bar or the HUD's buttons.
+/// Whether a point of the screen lies on the cancel button, the bar, the HUD's buttons or its status panel.
 bool isOnHud(Point point) {
     const auto [x, y] = WK_ObjectPooler::getPoint(point.x, point.y);
     const double scale = WK_World::stageScale;
-    return (x >= 0 && x <= 90 * scale && y > 230 * scale) || y >= 260 * scale || (x >= 315 * scale && y <= 50 * scale);
+    const bool onBarOrButtons =
+        (x >= 0 && x <= 90 * scale && y > 230 * scale) || y >= 260 * scale || (x >= 315 * scale && y <= 50 * scale);
+    const auto& hud = world().gameLevel->minimap;
+    return onBarOrButtons || (hud && hud->isOnStatus({x, y}));
 }
 
 IntPoint touchedTile() {
