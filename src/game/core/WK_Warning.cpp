@@ -14,6 +14,9 @@ constexpr double dimmerOpacity = 0.5;
 /// The box, and the dimmer under it that catches every other press.
 class MessageBox {
 public:
+    /// Kept apart from the box, so that asking does not build it.
+    static inline bool shown = false;
+
     static MessageBox& get() {
         static MessageBox& box = *new MessageBox;
         return box;
@@ -25,11 +28,12 @@ public:
         clip_->text("content").setText(text);
         clip_->node("okButton").visible = withOk;
         clip_->node("cancelButton").visible = withCancel;
-        clip_->visible = dimmer_->visible = true;
+        clip_->visible = dimmer_->visible = shown = true;
+        WK_Warning::onShow().emit();
     }
 
     void close() {
-        clip_->visible = dimmer_->visible = false;
+        clip_->visible = dimmer_->visible = shown = false;
         WK_World::delayTouchCounter = WK_World::touchGuard;
     }
 
@@ -81,6 +85,15 @@ void WK_Warning::showCommand(std::string_view desc, Command command, bool showCa
 
 void WK_Warning::hide() {
     MessageBox::get().close();
+}
+
+bool WK_Warning::isShown() {
+    return MessageBox::shown;
+}
+
+Signal<>& WK_Warning::onShow() {
+    static Signal<> signal;
+    return signal;
 }
 
 } // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/aliases.h"
+
 #include <functional>
 #include <string_view>
 
@@ -15,6 +17,11 @@ public:
     static void showCommand(std::string_view desc, Command command, bool showCancel = true);
     /// Closes the box, and keeps the closing finger off the level for a moment.
     static void hide();
+
+    /// While the box is open, only the box takes presses: the level under its dimmer takes no taps either.
+    static bool isShown();
+    /// The box has come up, perhaps over a finger that is still on the level. That finger's lifting is no tap.
+    static Signal<>& onShow();
 };
 
 } // namespace game

@@ -34,7 +34,7 @@ void PlayState::updatePlay(int elapsedTime) {
 }
 
 void PlayState::destroy() {
-    onBlindRelease_.cancel();
+    onBlindClick_.cancel();
     if (blind_)
         blind_->removeFromParent();
     for (const auto& hint : hints_)
@@ -57,11 +57,12 @@ void PlayState::addObjectiveWarning() {
     blind_->text("objective").setText(blindText());
     blind_->node("endlessTitle").visible = WK_World::currentInGame.is(StateKind::endless);
     WK_NativeOverlay::layerFrontMenu->addChild(blind_);
-    onBlindRelease_ = blind_->onRelease.connect([this](auto&) { blindClicked(); });
+    // A click rather than any release: the press that closes a dialog over the blind is lifted on the blind.
+    onBlindClick_ = blind_->onClick.connect([this](auto&) { blindClicked(); });
 }
 
 void PlayState::blindClicked() {
-    onBlindRelease_.cancel();
+    onBlindClick_.cancel();
     blind_->removeFromParent();
     menuBar->initMouseListeners();
     onBlindDismissed();

@@ -46,7 +46,7 @@ private:
 
     std::vector<std::shared_ptr<overlay::Clip>> hints_;
     std::shared_ptr<overlay::Clip> blind_;
-    Handle onBlindRelease_;
+    Handle onBlindClick_;
 };
 
 } // namespace game

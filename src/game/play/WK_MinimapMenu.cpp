@@ -46,6 +46,11 @@ std::string WK_MinimapMenu::clockText(int milliseconds) {
     return fmt::format("{:02}:{:02}", milliseconds / 60000, milliseconds / 1000 % 60);
 }
 
+bool WK_MinimapMenu::isOnStatus(Point point) const {
+    const overlay::Node& status = statusClip->node("status");
+    return status.localBounds().contains(status.globalToLocal(WK_NativeOverlay::layerRoot->localToGlobal(point)));
+}
+
 void WK_MinimapMenu::initClip() {
     statusClip = addClip("ScreenTRMenu");
     clipTLMenu = addClip("ScreenTLMenu");

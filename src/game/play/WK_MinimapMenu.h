@@ -18,6 +18,8 @@ public:
 
     /// Minutes and seconds, as in "01:05".
     static std::string clockText(int milliseconds);
+    /// Whether a point of the viewport, in screen pixels, lies on the panel of gold, clock, kills and day.
+    bool isOnStatus(Point point) const;
 
     std::shared_ptr<overlay::Clip> statusClip;
     std::shared_ptr<overlay::Clip> clipTLMenu;

@@ -2,6 +2,7 @@
 
 #include "game/core/WK_GameManager.h"
 #include "game/core/WK_NativeOverlay.h"
+#include "game/core/WK_Warning.h"
 #include "game/core/WK_World.h"
 #include "game/data/WK_SquadXML.h"
 #include "game/level/WK_GameLevel.h"
@@ -133,10 +134,11 @@ void WK_TutorialState::onBlindDismissed() {
     updateTutorial();
 }
 
+/// A dialog's dimmer shields the map from continue taps too.
 void WK_TutorialState::onTouch(const display::TouchEvent& event) {
     const auto touches = event.touchesOn(*world().layerInGame);
     const bool tapped = touches.size() == 1 && touches.front().phase == display::TouchPhase::ended;
-    if (tapped && WK_World::delayTouchCounter <= 0 && !waitsForTheBar(switchTutorial))
+    if (tapped && WK_World::delayTouchCounter <= 0 && !WK_Warning::isShown() && !waitsForTheBar(switchTutorial))
         advance();
 }
 

@@ -78,6 +78,8 @@ private:
     static double circleSize(const WK_SpellXML& spell);
 
     void onTouch(const display::TouchEvent& event);
+    /// The finger on the map, if any, will not tap when it lifts.
+    void forgetTouch();
     void onInGameClick();
     void placeSquad(SquadSlot& slot);
     void useSpell(SupportSlot& slot);

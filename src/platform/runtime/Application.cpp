@@ -57,6 +57,12 @@ private:
     std::chrono::time_point<Clock, Duration> last_ = std::chrono::time_point_cast<Duration>(Clock::now());
 };
 
+bool isPointerEvent(const input::Event& event) {
+    return std::holds_alternative<input::Finger>(event) || std::holds_alternative<input::MouseButton>(event) ||
+           std::holds_alternative<input::MouseMove>(event) || std::holds_alternative<input::MouseLeave>(event) ||
+           std::holds_alternative<input::Wheel>(event);
+}
+
 void drawTrees() {
     display::stage().draw();
     overlay::host::draw();
@@ -130,8 +136,12 @@ void Application::runFrame(std::int64_t elapsed) {
 }
 
 void Application::deliverInput() {
-    for (const input::Event& event : std::exchange(pending_, {}))
+    for (const input::Event& event : std::exchange(pending_, {})) {
+        // The touches gathered so far happened before a key, a text or a change of the window.
+        if (!isPointerEvent(event))
+            pointers_->flush();
         deliver(event);
+    }
     pointers_->flush();
 }
 

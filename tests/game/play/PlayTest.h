@@ -15,8 +15,10 @@ class PlayTest : public GameTest {
 protected:
     static constexpr Point field{300, 140};
     static constexpr Point wall{48, 112};
+    /// Ground that a dialog's box leaves uncovered on the wide screen.
+    static constexpr Point besideTheBox{460, 200};
 
-    PlayTest() {
+    explicit PlayTest(runtime::Size screen = {1136, 640}) : GameTest(screen) {
         profile().newGame();
         world().playerSquad = {world().undeadSquads.front()};
         world().currentMapName = world().parser->mapsVector[0]->name;

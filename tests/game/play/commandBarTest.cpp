@@ -1,11 +1,14 @@
 #include "PlayTest.h"
 #include "game/core/WK_NativeOverlay.h"
+#include "game/core/WK_Warning.h"
 #include "game/effects/WK_Coin.h"
 #include "game/play/WK_InGameEndlessState.h"
 #include "game/play/WK_MinimapMenu.h"
 #include "platform/audio/audio.h"
 #include "platform/display/Stage.h"
 #include "platform/overlay/capture.h"
+
+#include <fmt/core.h>
 
 namespace game {
 namespace {
@@ -48,6 +51,65 @@ TEST_F(CommandBar, TheVirusWaitsForTheBlindTheGuardAndGoodGround) {
     EXPECT_EQ(uses("Virus"), 1);
     step(30);
     EXPECT_EQ(text("ScreenTRMenu/time"), "00:01");
+}
+
+TEST_F(CommandBar, AnOpenDialogKeepsTapsOffTheMapAndItsGuardOutlastsIt) {
+    profile().spellQuantity[grenade().name] = 1;
+    start();
+    const auto acts = [] { return profile().usedSpells.sum() + profile().summonedSquads.sum(); };
+    const auto askToQuit = [this] { key(runtime::Key::back); };
+    const auto notify = [] { WK_Warning::show("Note"); };
+    const struct {
+        const char* armed;
+        std::function<void()> open;
+        const char* close;
+    } cases[] = {
+        {"spellButton1", askToQuit, "WarningSmall/cancelButton"},
+        {"unitButton0", notify, "WarningSmall/okButton"},
+        {"spellButton0", askToQuit, "WarningSmall/cancelButton"},
+    };
+    for (int done = 0; const auto& [armed, open, close] : cases) {
+        SCOPED_TRACE(armed);
+        press(armed);
+        open();
+        tapMap(besideTheBox);
+        down(0, Camera::toScreen(besideTheBox));
+        up(0);
+        step();
+        EXPECT_EQ(acts(), done);
+        EXPECT_GT(world().elapsedTime, 0) << "the battle goes on behind the dialog";
+        EXPECT_EQ(world().timeMultiplier, 1);
+        press(close);
+        tapMap(besideTheBox);
+        EXPECT_EQ(acts(), done);
+        waitForGuard();
+        tapMap(besideTheBox);
+        EXPECT_EQ(acts(), ++done);
+    }
+}
+
+TEST_F(CommandBar, APressThatADialogTookTapsNothingOnceItHasClosed) {
+    open();
+    key(runtime::Key::back);
+    press("WarningSmall/cancelButton");
+    EXPECT_TRUE(shows("BlindWarning")) << "the finger that cancelled lifts over the blind";
+    press("BlindWarning");
+    waitForGuard();
+
+    down(0, Camera::toScreen(field));
+    step();
+    key(runtime::Key::back);
+    up(0);
+    step();
+    const Point cancel = boxOf("WarningSmall/cancelButton").centre();
+    down(0, cancel);
+    step(20);
+    up(0);
+    step();
+    EXPECT_FALSE(shows("WarningSmall"));
+    EXPECT_EQ(uses("Virus"), 0);
+    tapMap();
+    EXPECT_EQ(uses("Virus"), 1);
 }
 
 TEST_F(CommandBar, CancelDisarmsAndTheHintFingerLeadsFromButtonToMap) {
@@ -179,6 +241,31 @@ TEST_F(CommandBar, EveryShippedSupportPlaysOutAndLeavesNothingBehind) {
     for (const char* clip : {"ScreenBLMenu", "ScreenTLMenu", "ScreenTRMenu", "CursorTouch"})
         EXPECT_FALSE(shows(clip));
 }
+
+class StatusPanel : public PlayTest, public testing::WithParamInterface<runtime::Size> {
+protected:
+    StatusPanel() : PlayTest(GetParam()) {}
+};
+
+TEST_P(StatusPanel, TakesNoTapsOnTheMapButItsNeighbourhoodDoes) {
+    start();
+    const Rect panel = boxOf("ScreenTRMenu/status");
+    for (const Point onPanel :
+         {Point{panel.x + 1, panel.y + 1}, panel.centre(), Point{panel.right() - 1, panel.bottom() - 1}}) {
+        tap(onPanel);
+        down(0, onPanel);
+        up(0);
+        step();
+    }
+    EXPECT_EQ(profile().usedSpells.sum(), 0);
+    tap({panel.right() + 2, panel.centre().y});
+    EXPECT_EQ(profile().usedSpells.sum(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WideAndSmall, StatusPanel, testing::Values(runtime::Size{1136, 640}, runtime::Size{480, 320}),
+                         [](const auto& screen) {
+                             return fmt::format("{}x{}", screen.param.width, screen.param.height);
+                         });
 
 using Hud = PlayTest;
 

@@ -221,5 +221,29 @@ TEST_F(Tutorial, TeachesOneThingAtATimeAndTakesItsLoansBack) {
     EXPECT_EQ(profile().firstTutorial, 0);
 }
 
+TEST_F(Tutorial, ABlindTappedWithinOneFrameStartsTheScriptAndADialogHoldsIt) {
+    FixtureLevel::install("LevelTutorial", level.tmx());
+    const auto tutorial = open<WK_TutorialState>();
+    down(0, Camera::toScreen(field));
+    up(0);
+    step();
+    EXPECT_EQ(tutorial->switchTutorial, 0);
+    EXPECT_EQ(profile().usedSpells.get("Virus"), 0);
+    down(0, Camera::toScreen(field));
+    up(0);
+    step();
+    EXPECT_EQ(tutorial->switchTutorial, 1);
+
+    key(runtime::Key::back);
+    tapMap(besideTheBox);
+    EXPECT_EQ(tutorial->switchTutorial, 1);
+    press("WarningSmall/cancelButton");
+    tapMap(besideTheBox);
+    EXPECT_EQ(tutorial->switchTutorial, 1);
+    waitForGuard();
+    tapMap();
+    EXPECT_EQ(tutorial->switchTutorial, 2);
+}
+
 } // namespace
 } // namespace game

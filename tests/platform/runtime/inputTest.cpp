@@ -66,6 +66,31 @@ TEST_F(Input, ClickWithinOneFrameIsStillAPressAndThenARelease) {
                 ElementsAre("overlay", "began 10", "moved 10>11", "ended 11"));
 }
 
+TEST_F(Input, APressWithinOneFrameComesInTheOrderOfAPressSpreadOverFrames) {
+    listeners += overlay::stage().onMove.connect([this](auto&) { log.push_back("overlay move"); });
+    listeners += overlay::stage().onRelease.connect([this](auto&) { log.push_back("overlay up"); });
+    listeners += onKeyDown().connect([this](Key) { log.push_back("key"); });
+    const std::vector<std::vector<Event>> gestures{
+        {Finger{0, Action::down, {20, 5}}, Finger{0, Action::up, {20, 5}}},
+        {MouseButton{Button::left, true, {20, 5}}, Key::back, MouseButton{Button::left, false, {20, 5}},
+         MouseMove{{30, 5}}},
+        {Finger{0, Action::down, {20, 5}}, Finger{0, Action::up, {20, 5}}, Finger{1, Action::down, {60, 5}},
+         Finger{1, Action::up, {60, 5}}},
+    };
+    for (const auto& gesture : gestures) {
+        std::vector<std::string> spread;
+        for (const Event& event : gesture)
+            std::ranges::move(frameWith({event}), std::back_inserter(spread));
+        for (const Event& event : gesture)
+            application.post(event);
+        EXPECT_THAT(frameWith({}), testing::ElementsAreArray(spread));
+    }
+    EXPECT_THAT(
+        frameWith({Finger{0, Action::down, {20, 5}}, Finger{0, Action::move, {25, 5}}, Finger{0, Action::move, {30, 5}},
+                   Finger{0, Action::up, {30, 5}}}),
+        ElementsAre("overlay", "began 10", "overlay move", "overlay move", "moved 10>20", "overlay up", "ended 20"));
+}
+
 TEST_F(Input, RightOrMiddleDragIsTwoFingersThatPressNothing) {
     for (const Button button : {Button::right, Button::middle}) {
         EXPECT_THAT(frameWith({MouseButton{button, true, {10, 5}}}), ElementsAre("began -1, began 1"));

@@ -1,11 +1,14 @@
 #include "game/play/WK_VorulentInGameBar.h"
 
 #include "game/core/WK_ObjectPooler.h"
+#include "game/core/WK_Warning.h"
 #include "game/core/WK_World.h"
 #include "game/data/WK_SpellXML.h"
 #include "game/data/WK_SquadXML.h"
 #include "game/level/TileMap.h"
 #include "game/level/WK_Bullet.h"
+#include "game/level/WK_GameLevel.h"
+#include "game/play/WK_MinimapMenu.h"
 #include "game/profile/WK_Status.h"
 #include "game/scores/WK_ScreenCaptureBar.h"
 #include "game/units/WK_Squad.h"
@@ -19,11 +22,14 @@ namespace {
 constexpr std::string_view dancingHero = "Pellick";
 constexpr int danceTime = 4500;
 
-/// Whether a point of the screen lies on the cancel button, the bar or the HUD's buttons.
+/// Whether a point of the screen lies on the cancel button, the bar, the HUD's buttons or its status panel.
 bool isOnHud(Point point) {
     const auto [x, y] = WK_ObjectPooler::getPoint(point.x, point.y);
     const double scale = WK_World::stageScale;
-    return (x >= 0 && x <= 90 * scale && y > 230 * scale) || y >= 260 * scale || (x >= 315 * scale && y <= 50 * scale);
+    const bool onBarOrButtons =
+        (x >= 0 && x <= 90 * scale && y > 230 * scale) || y >= 260 * scale || (x >= 315 * scale && y <= 50 * scale);
+    const auto& hud = world().gameLevel->minimap;
+    return onBarOrButtons || (hud && hud->isOnStatus({x, y}));
 }
 
 IntPoint touchedTile() {
@@ -38,13 +44,15 @@ bool WK_VorulentInGameBar::isOverGoodGround() {
 
 void WK_VorulentInGameBar::initMouseListeners() {
     listeners += world().layerInGame->onTouch.connect([this](const auto& event) { onTouch(event); });
+    listeners += WK_Warning::onShow().connect([this] { forgetTouch(); });
 }
 
+/// An open dialog keeps taps off the map as the touch guard does, and a touch that it came up over is forgotten.
 void WK_VorulentInGameBar::onTouch(const display::TouchEvent& event) {
     const auto touches = event.touchesOn(*world().layerInGame);
     if (touches.size() > 1)
         clickBegin_ = false;
-    if (WK_World::delayTouchCounter > 0 || touches.size() != 1)
+    if (WK_World::delayTouchCounter > 0 || WK_Warning::isShown() || touches.size() != 1)
         return;
     const display::Touch& touch = touches.front();
     if (touch.phase == display::TouchPhase::began) {
@@ -56,6 +64,11 @@ void WK_VorulentInGameBar::onTouch(const display::TouchEvent& event) {
             onInGameClick();
         circleArea_->visible = false;
     }
+}
+
+void WK_VorulentInGameBar::forgetTouch() {
+    clickBegin_ = false;
+    circleArea_->visible = false;
 }
 
 void WK_VorulentInGameBar::onInGameClick() {

@@ -76,4 +76,12 @@ void Touches::flush() {
         dispatch({{{0, TouchPhase::hover, *point, *point, targetAt(*point)}}});
 }
 
+void Touches::flushUnlessMoving() {
+    const auto moving = [](const Touch& touch) {
+        return touch.phase == TouchPhase::moved || touch.phase == TouchPhase::stationary;
+    };
+    if (!std::ranges::all_of(fingers_, moving))
+        flush();
+}
+
 } // namespace platform::display::internal

@@ -16,6 +16,8 @@ public:
     /// Counts only while no finger is down.
     void hover(Point position);
     void flush();
+    /// Delivers what has been gathered unless that is only moves, which may still merge with later ones.
+    void flushUnlessMoving();
 
 private:
     Touch* find(int id);

@@ -26,16 +26,28 @@ void Pointers::handle(const input::Finger& finger) {
     touches_.add(finger, finger.position);
 }
 
+/// The overlay hears the pointer at once, while the battlefield's touches wait to be delivered together. So what the
+/// battlefield has gathered goes first, or a press and its release in one frame would reach the overlay before the
+/// battlefield saw the finger come down.
 void Pointers::moveOverlayPointer(const input::Finger& finger) {
     if (finger.action == Action::down && !overlayFinger_) {
+        touches_.flush();
         overlayFinger_ = finger.id;
         overlay::host::pointerDown(finger.position);
     } else if (finger.id == overlayFinger_ && finger.action == Action::up) {
+        touches_.flush();
         overlayFinger_.reset();
         overlay::host::pointerUp(finger.position);
     } else if (finger.id == overlayFinger_) {
-        overlay::host::pointerMove(finger.position);
+        hoverOverlay(finger.position);
     }
+}
+
+/// A move of the overlay's pointer may pass gathered moves, which merge whenever they are delivered; anything else
+/// that the battlefield has gathered goes first.
+void Pointers::hoverOverlay(Point position) {
+    touches_.flushUnlessMoving();
+    overlay::host::pointerMove(position);
 }
 
 void Pointers::handle(const input::MouseButton& button) {
@@ -54,7 +66,7 @@ void Pointers::handle(const input::MouseButton& button) {
 void Pointers::handle(const input::MouseMove& move) {
     mouse_ = move.position;
     if (!overlayFinger_)
-        overlay::host::pointerMove(mouse_);
+        hoverOverlay(mouse_);
     handle(input::Finger{mouseFinger, Action::move, mouse_});
     if (panButton_)
         placeFingerPair(Action::move, panSpread);
@@ -62,8 +74,10 @@ void Pointers::handle(const input::MouseMove& move) {
 }
 
 void Pointers::handle(const input::MouseLeave&) {
-    if (!overlayFinger_)
+    if (!overlayFinger_) {
+        touches_.flushUnlessMoving();
         overlay::host::pointerLeave();
+    }
 }
 
 void Pointers::handle(const input::Wheel& wheel) {

@@ -10,7 +10,8 @@ namespace platform::runtime::internal {
 /// Turns the mouse and real fingers into the overlay's one pointer and the battlefield's touches.
 ///
 /// The left button is a finger. A drag with another button is two fingers moving side by side and the
-/// wheel is a pinch; those touch the battlefield only, so they cannot press a button.
+/// wheel is a pinch; those touch the battlefield only, so they cannot press a button. Both trees hear the events in
+/// the order they happened, also when several come within one frame.
 class Pointers {
 public:
     void handle(const input::Finger& finger);
@@ -24,6 +25,7 @@ public:
 
 private:
     void moveOverlayPointer(const input::Finger& finger);
+    void hoverOverlay(Point position);
     void placeFingerPair(input::Action action, double spread);
 
     display::internal::Touches touches_;
