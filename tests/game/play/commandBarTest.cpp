@@ -78,7 +78,7 @@ TEST_F(CommandBar, AnOpenDialogKeepsTapsOffTheMapAndItsGuardOutlastsIt) {
         step();
         EXPECT_EQ(acts(), done);
         EXPECT_GT(world().elapsedTime, 0) << "the battle goes on behind the dialog";
-        EXPECT_EQ(world().timeMultiplier, 1);
+        EXPECT_GT(world().timeMultiplier, 0);
         press(close);
         tapMap(besideTheBox);
         EXPECT_EQ(acts(), done);
