@@ -3,6 +3,7 @@
 #include "game/play/WK_ObjectiveBar.h"
 #include "game/play/WK_VorulentInGameState.h"
 #include "game/play/challengeText.h"
+#include "platform/display/Node.h"
 #include "platform/overlay/Clip.h"
 #include "support/GameTest.h"
 
@@ -115,6 +116,44 @@ TEST_F(ObjectivePanel, StartsOnlyAnOpenCityAndOnlyFromTheWorldMap) {
     press("MapStats/mediumButton");
     until("WK_VorulentInGameState");
     EXPECT_EQ(world().currentRegionXML, city);
+}
+
+TEST_F(ObjectivePanel, SnowFallsOnTheSnowPoleCitiesAndNowhereElse) {
+    for (const auto& continent : world().parser->mapsVector) {
+        for (const ArrayEntry& entry : continent->regions) {
+            open(world().parser->regionsVector.find(entry.text("name")));
+            EXPECT_EQ(WK_TextureManager::useTextureNumber == WK_TextureManager::christmasAtlas,
+                      continent->name == "Snow Pole")
+                << entry.text("name");
+        }
+    }
+
+    const auto start = [this](std::string_view name) {
+        manager().changeGameStateInstant(std::make_shared<WK_GameState>(StateKind::worldMap));
+        const auto region = world().parser->regionsVector.find(name);
+        region->locked = false;
+        open(region);
+        press("MapStats/mediumButton");
+    };
+    const auto& sky = world().layerBehindFrontMenu->children();
+    start("Beijing");
+    until("WK_VorulentInGameState");
+    step(slideFrames);
+    EXPECT_THAT(sky, testing::IsEmpty());
+
+    start("Santa Entrance");
+    stepUntil([&sky] { return !sky.empty(); });
+    const auto flakes = sky;
+    ASSERT_THAT(flakes, testing::SizeIs(10));
+    std::vector<double> heights;
+    for (const auto& flake : flakes)
+        heights.push_back(flake->y);
+    // A flake lives at least a second.
+    step(25);
+    for (std::size_t index = 0; index < flakes.size(); ++index) {
+        EXPECT_TRUE(flakes[index]->parent());
+        EXPECT_GT(flakes[index]->y, heights[index]);
+    }
 }
 
 TEST_F(ObjectivePanel, InALevelItCoversTheHintFingerAndClosingResumesPlay) {
