@@ -86,14 +86,24 @@ void LaboratoryGuide::notify(Cue cue) {
         nextStep();
 }
 
+void LaboratoryGuide::refuse(Cue cue) {
+    if (cue != awaited())
+        return;
+    step_ = steps.size();
+    finish();
+}
+
 void LaboratoryGuide::nextStep() {
     ++step_;
-    if (running()) {
+    if (running())
         showStep();
-    } else {
-        tutorialScreen_->visible = cursorTouch_->visible = false;
-        onEnd_();
-    }
+    else
+        finish();
+}
+
+void LaboratoryGuide::finish() {
+    tutorialScreen_->visible = cursorTouch_->visible = false;
+    onEnd_();
 }
 
 void LaboratoryGuide::showStep() {

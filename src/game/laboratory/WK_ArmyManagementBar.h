@@ -76,8 +76,9 @@ private:
     void onPlusClicked(UpgradeKind kind);
     void selectUpgrade(UpgradeKind kind);
     void showPassiveDesc(const Upgrade& upgrade);
-    void buyUpgrade();
-    void tellGuideOfUpgrade();
+    /// Whether a level was added.
+    bool buyUpgrade();
+    void tellGuideOfUpgrade(bool bought);
 
     WK_WorldMapState& currentState_;
     WK_Status& status_;

@@ -30,6 +30,8 @@ void WK_ChooseNameState::initListeners() {
     listeners += field.onEnter.connect([this] { confirm(); });
     listeners += clip2->node("okButton").onPress.connect([this](auto&) { confirm(); });
     listeners += clip2->node("backButton").onPress.connect([](auto&) { changeTo<WK_ProfileState>(); });
+    // On a desktop the player types at once, also after the notice has been closed.
+    overlay::stage().setKeyboardDefault(&field);
 }
 
 void WK_ChooseNameState::confirm() const {

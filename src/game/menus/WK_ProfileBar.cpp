@@ -1,6 +1,7 @@
 #include "game/menus/WK_ProfileBar.h"
 
 #include "game/core/WK_GameManager.h"
+#include "game/core/WK_PopUp.h"
 #include "game/core/WK_Warning.h"
 #include "game/core/WK_World.h"
 #include "game/core/numbers.h"
@@ -30,6 +31,9 @@ void WK_ProfileBar::initClip() {
     hangClip("ScreenGameProfiles");
     for (int slot = 0; slot < saveSlots::count; ++slot)
         fillSlot(slot);
+    // Standard error names the file, but a player who started the game from the desktop would see only vacant slots.
+    if (saveSlots::newlySetAside())
+        WK_PopUp::getInstance().append("Your saved games could not be read and were put aside");
 }
 
 void WK_ProfileBar::initListeners() {

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace game::saveSlots {
 namespace {
@@ -16,6 +17,8 @@ constexpr std::string_view recordName = "Vorulent2";
 
 /// The record as it should be on the disk, for as long as the disk has refused it.
 std::optional<json> unwritten;
+/// How many damaged files the player has been told of.
+int toldSetAside = 0;
 
 json currentRecord() {
     return unwritten ? *unwritten : storage::load(recordName);
@@ -88,6 +91,11 @@ void reportDamage(const std::vector<std::string>& faults) {
     for (const std::string& fault : faults)
         fmt::print(stderr, "{}: {}\n", storage::pathOf(recordName), fault);
     keepCopy(currentRecord());
+}
+
+bool newlySetAside() {
+    const int setAside = storage::setAsideCount(recordName);
+    return std::exchange(toldSetAside, setAside) != setAside;
 }
 
 void write(const std::string& key, json summary, json progress) {

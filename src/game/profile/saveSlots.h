@@ -37,6 +37,10 @@ nlohmann::json progress(const std::string& key);
 /// next save will hold only what could be read.
 void reportDamage(const std::vector<std::string>& faults);
 
+/// Whether a damaged save file has been set aside since this was last asked, so that the player is told once of
+/// each time.
+bool newlySetAside();
+
 /// When the disk refuses a change, the player is told and the change goes out with the next one.
 void write(const std::string& key, nlohmann::json summary, nlohmann::json progress);
 void erase(const std::string& key);

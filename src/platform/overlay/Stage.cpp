@@ -7,6 +7,10 @@ bool holds(const std::vector<std::shared_ptr<Node>>& chain, const std::shared_pt
     return std::ranges::find(chain, node) != chain.end();
 }
 
+std::shared_ptr<TextField> sharedField(TextField* field) {
+    return field ? std::static_pointer_cast<TextField>(field->shared_from_this()) : nullptr;
+}
+
 } // namespace
 
 Stage& stage() {
@@ -15,13 +19,42 @@ Stage& stage() {
     return *stage;
 }
 
-TextField* Stage::focus() const {
-    const auto field = focus_.lock();
-    return field && field->onScreen() ? static_cast<TextField*>(field.get()) : nullptr;
+TextField* Stage::focus() {
+    const auto field = focused();
+    return field ? field.get() : reachableDefault().get();
 }
 
 void Stage::setFocus(TextField* field) {
-    focus_ = field ? field->weak_from_this() : std::weak_ptr<Node>();
+    focus_ = sharedField(field);
+}
+
+void Stage::setKeyboardDefault(TextField* field) {
+    keyboardDefault_ = sharedField(field);
+}
+
+std::shared_ptr<TextField> Stage::focused() const {
+    auto field = focus_.lock();
+    return field && field->onScreen() ? field : nullptr;
+}
+
+std::shared_ptr<TextField> Stage::reachableDefault() {
+    auto field = keyboardDefault_.lock();
+    if (!field || !field->editable || inputBlocked || !field->onScreen())
+        return nullptr;
+    return targetAt(field->globalBounds().centre()) == field.get() ? field : nullptr;
+}
+
+std::shared_ptr<TextField> Stage::takeKeyboard() {
+    if (auto field = focused())
+        return field;
+    const auto field = reachableDefault();
+    if (!field)
+        return nullptr;
+    focus_ = field;
+    // Only the field hears it: what lies beneath was not touched.
+    PointerEvent press{field->globalBounds().centre(), field.get()};
+    field->onPress.emit(press);
+    return focused() == field ? field : nullptr;
 }
 
 void Stage::pointerDown(Point position) {
@@ -59,18 +92,19 @@ void Stage::pointerUp(Point position) {
 }
 
 void Stage::typeText(std::string_view typed) {
-    if (TextField* field = focus())
+    if (const auto field = takeKeyboard())
         field->type(typed);
 }
 
 void Stage::pressBackspace() {
-    if (TextField* field = focus())
+    if (const auto field = takeKeyboard())
         field->eraseLast();
 }
 
 void Stage::pressEnter() {
-    const auto keepAlive = focus_.lock();
-    if (TextField* field = focus(); field && !inputBlocked)
+    if (inputBlocked)
+        return;
+    if (const auto field = takeKeyboard())
         field->onEnter.emit();
 }
 

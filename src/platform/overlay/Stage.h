@@ -12,9 +12,14 @@ public:
     bool inputBlocked = false;
 
     Point pointerPosition() const { return pointer_; }
-    /// The editable field that has the keyboard, if it is still on screen.
-    TextField* focus() const;
+    /// The editable field that the keyboard reaches: the one that has it, if it is still on screen, or else the
+    /// screen's own field while a tap could reach it.
+    TextField* focus();
     void setFocus(TextField* field);
+    /// The field that takes the keys while no field has the keyboard, so that on a desktop a screen made for
+    /// typing needs no tap first. The first key presses it as a finger would have and so gives it the keyboard;
+    /// what lies over the field, or blocked input, loses the keys as it would the tap.
+    void setKeyboardDefault(TextField* field);
     /// How many frames the stage has run.
     long frameCount() const { return frameCount_; }
 
@@ -40,12 +45,17 @@ private:
     void bubble(const Chain& chain, PointerSignal Node::*signal) const;
     void hover(const Chain& chain);
     Chain endPress();
+    std::shared_ptr<TextField> focused() const;
+    std::shared_ptr<TextField> reachableDefault();
+    /// The field that a key goes to, pressed first if it did not have the keyboard yet.
+    std::shared_ptr<TextField> takeKeyboard();
 
     Point pointer_;
     long frameCount_ = 0;
     WeakChain hovered_;
     WeakChain pressed_;
-    std::weak_ptr<Node> focus_;
+    std::weak_ptr<TextField> focus_;
+    std::weak_ptr<TextField> keyboardDefault_;
     Signal<> playheads_;
 };
 

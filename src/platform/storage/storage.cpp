@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fmt/core.h>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <unistd.h>
@@ -29,12 +30,17 @@ bool exists(const std::string& path) {
     return fs::exists(path, error);
 }
 
-void setAside(const std::string& path) {
+/// By record name, the files set aside in this run.
+std::map<std::string, int, std::less<>> setAsideCounts;
+
+void setAside(std::string_view name, const std::string& path) {
     std::string aside = path + ".damaged";
     for (int number = 2; exists(aside); ++number)
         aside = path + ".damaged" + std::to_string(number);
-    if (std::rename(path.c_str(), aside.c_str()) == 0)
-        fmt::print(stderr, "{} cannot be read and has been set aside as {}\n", path, aside);
+    if (std::rename(path.c_str(), aside.c_str()) != 0)
+        return;
+    ++setAsideCounts[std::string(name)];
+    fmt::print(stderr, "{} cannot be read and has been set aside as {}\n", path, aside);
 }
 
 /// Copying and writing a record go down its levels by recursion, so its depth is bounded.
@@ -49,15 +55,15 @@ std::optional<nlohmann::json> parseRecord(const std::string& text) {
     return record.is_object() && !tooDeep ? std::optional(std::move(record)) : std::nullopt;
 }
 
-/// The record in a file. A file that holds none is set aside.
-std::optional<nlohmann::json> readRecord(const std::string& path) {
+/// The record in a file of the named record or of its backup. A file that holds none is set aside.
+std::optional<nlohmann::json> readRecord(std::string_view name, const std::string& path) {
     if (!exists(path))
         return std::nullopt;
     std::ostringstream text;
     text << std::ifstream(path).rdbuf();
     if (auto record = parseRecord(text.str()))
         return record;
-    setAside(path);
+    setAside(name, path);
     return std::nullopt;
 }
 
@@ -108,16 +114,21 @@ std::string pathOf(std::string_view name) {
 
 nlohmann::json load(std::string_view name) {
     for (const std::string& path : {pathOf(name), backupOf(pathOf(name))})
-        if (auto record = readRecord(path))
+        if (auto record = readRecord(name, path))
             return std::move(*record);
     return nlohmann::json::object();
+}
+
+int setAsideCount(std::string_view name) {
+    const auto found = setAsideCounts.find(name);
+    return found == setAsideCounts.end() ? 0 : found->second;
 }
 
 bool save(std::string_view name, const nlohmann::json& record) {
     std::error_code error;
     fs::create_directories(folder(), error);
     const std::string path = pathOf(name);
-    const auto previous = readRecord(path);
+    const auto previous = readRecord(name, path);
     if ((previous && !replaceFile(backupOf(path), *previous)) || !replaceFile(path, record)) {
         fmt::print(stderr, "Cannot write {}: {}\n", path, error ? error.message() : std::strerror(errno));
         return false;

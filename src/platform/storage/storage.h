@@ -16,4 +16,7 @@ nlohmann::json load(std::string_view name);
 
 std::string pathOf(std::string_view name);
 
+/// How many damaged files of the record have been set aside since the program started.
+int setAsideCount(std::string_view name);
+
 } // namespace platform::storage

@@ -66,6 +66,48 @@ TEST_F(Screens, StartUpLoadsTheNewsAndBlacksOutWhatLiesOutsideTheViewport) {
     EXPECT_EQ(shot.at(1207, 679), 0xFFFFFFFF);
 }
 
+TEST_F(Screens, DialogsCastOneSoftShadowBelowAndToTheRight) {
+    addButton();
+    // The boxes that cast the shadows, in the design space, which the viewport shows twice as large.
+    for (const auto& [name, box] :
+         {std::pair{"WarningSmall", Rect{100, 78, 280, 168}}, {"ScreenWait", {118, 90, 244, 144}}}) {
+        const auto dialog = overlay::Clip::create(name);
+        WK_NativeOverlay::fitDesignSpace(*dialog);
+        WK_NativeOverlay::layerMenu->addChild(dialog);
+        const display::Bitmap shot = application().screenshot();
+        const Rect onScreen = dialog->globalMatrix().apply(box);
+        dialog->removeFromParent();
+
+        const auto darkness = [&](double x, double y) {
+            return 255 - static_cast<int>(shot.at(static_cast<int>(x), static_cast<int>(y)) >> 8 & 255);
+        };
+        constexpr int reach = 40;
+        const auto profile = [&](Point from, Point step) {
+            std::vector<int> values(reach);
+            for (int k = 0; k < reach; ++k)
+                values[k] = darkness(from.x + k * step.x, from.y + k * step.y);
+            return values;
+        };
+        const double middleY = onScreen.y + onScreen.height / 2;
+        const double thirdX = onScreen.x + onScreen.width / 3;
+        const auto right = profile({onScreen.right(), middleY}, {1, 0});
+        const auto below = profile({thirdX, onScreen.bottom()}, {0, 1});
+        const auto left = profile({onScreen.x - 1, middleY}, {-1, 0});
+        const auto above = profile({thirdX, onScreen.y - 1}, {0, -1});
+        for (const auto& [side, values] : {std::pair{"right", right}, {"below", below}}) {
+            EXPECT_GT(values.front(), 60) << name << ' ' << side;
+            EXPECT_LT(values.back(), 3) << name << ' ' << side;
+            for (std::size_t k = 1; k < values.size(); ++k)
+                EXPECT_TRUE(values[k] <= values[k - 1] + 1 && values[k - 1] - values[k] <= 12)
+                    << name << ' ' << side << " steps at " << k << testing::PrintToString(values);
+        }
+        // The lit sides show no more than a faint edge of it.
+        for (const auto& [side, values] : {std::pair{"left", left}, {"above", above}})
+            EXPECT_LT(std::ranges::max(values), right.front() / 3)
+                << name << ' ' << side << testing::PrintToString(values);
+    }
+}
+
 TEST_F(Screens, StatesAreSwappedInOneFrameBehindTheClosedGate) {
     world().layerVisualEffect->addChild(std::make_shared<display::Node>());
     world().timeMultiplier = 2;

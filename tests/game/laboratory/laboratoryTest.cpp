@@ -11,6 +11,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 /// The laboratory over a new campaign's world map, in a letterboxed window. Every item costs 100 to unlock and 10
 /// more for each step, and waits for nothing.
@@ -411,6 +412,32 @@ TEST_F(Laboratory, TheGuideEndsEvenIfItsUpgradesAreAtTheirCaps) {
             tap(overlay::findInstance("CursorTouch")->localToGlobal({}));
     }
     EXPECT_FALSE(shows("ScreenTutorialArmy") || shows("CursorTouch"));
+}
+
+TEST_F(Laboratory, TheGuidePraisesNoRefusedLevelAndThenLetsThePlayerGo) {
+    status.armyTutorialDone = 0;
+    status.lifeSpanLevel = status.speedLevel = 1;
+    open(0);
+    Names notices;
+    Names texts;
+    for (int taps = 0; taps < 20 && (shows("ScreenTutorialArmy") || shows("CursorTouch")); ++taps) {
+        if (shows("WarningSmall")) {
+            notices.push_back(answerNotice());
+        } else if (shows("ScreenTutorialArmy")) {
+            texts.push_back(text("ScreenTutorialArmy/info/tutorialText"));
+            press("ScreenTutorialArmy");
+        } else {
+            tap(overlay::findInstance("CursorTouch")->localToGlobal({}));
+        }
+    }
+    EXPECT_THAT(texts, Contains("Tap on Lifespan"));
+    EXPECT_THAT(texts, Not(Contains("Great! Now your zombies will rot slower")));
+    notices.push_back(answerNotice());
+    EXPECT_THAT(notices, ElementsAre("You don't have enough gold", "You don't have enough gold"))
+        << "the unlock leads on whether or not it was paid for, the Lifespan level only once bought";
+    EXPECT_EQ(status.lifeSpanLevel, 1);
+    leave();
+    EXPECT_FALSE(shows("ScreenArmyManagement"));
 }
 
 } // namespace

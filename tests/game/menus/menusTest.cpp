@@ -195,6 +195,34 @@ TEST_F(MenuTest, NameEntryRefusesAnEmptyNameAndStartsANewGameWithAnyOther) {
     until("WK_TutorialState");
 }
 
+TEST_F(MenuTest, NameEntryTakesTheKeysAtOnceAsIfItsFieldHadBeenTapped) {
+    struct FirstKey {
+        std::function<void()> send;
+        std::string text;
+    };
+    for (const auto& [send, expected] : std::vector<FirstKey>{
+             {[this] { type("Bo"); }, "Bo"},
+             {[this] { key(drive::Key::backspace); }, ""},
+             {[this] { key(drive::Key::enter); }, ""},
+         }) {
+        open<WK_ChooseNameState>();
+        send();
+        EXPECT_EQ(text("ScreenNewGame/title"), expected);
+    }
+    EXPECT_EQ(text("WarningSmall/content"), "Insert your name to continue");
+    type("behind the notice");
+    EXPECT_EQ(text("ScreenNewGame/title"), "");
+
+    // The notice is closed and the name begun within one frame.
+    down(0, boxOf("WarningSmall/okButton").centre());
+    up(0);
+    application().post(platform::runtime::input::Text{"Cy"});
+    step(2);
+    EXPECT_FALSE(shows("WarningSmall"));
+    key(drive::Key::enter);
+    EXPECT_EQ(profile().name, "Cy");
+}
+
 TEST_F(MenuTest, StoryThenEndlessInQuickSuccessionLosesNothing) {
     profile().speedLevel = 3;
     profile().spellQuantity["Grenade"] = 4;

@@ -1,4 +1,5 @@
 #include "assetc/Project.h"
+#include "game/menus/WK_ProfileState.h"
 #include "game/profile/saveSlots.h"
 #include "platform/storage/storage.h"
 #include "support/LoadedGame.h"
@@ -244,6 +245,24 @@ TEST_F(Profile, ADamagedFileIsReportedAndNeverLost) {
         EXPECT_THAT(loadAndSave(file), HasSubstr("Vorulent2.json")) << file.substr(0, 60);
         EXPECT_TRUE(std::ranges::count(filesKept(), file) > 0) << file.substr(0, 60);
     }
+}
+
+TEST_F(Profile, TheSlotScreenTellsOnceOfEachDamagedFileSetAside) {
+    profile().name = "Ada";
+    profile().saveGame();
+    profile().saveGame();
+    const auto bannersOnTheSlotScreen = [this] {
+        goTo<WK_ProfileState>();
+        return bannersShown();
+    };
+    const Names told{"Your saved games could not be read and were put aside"};
+
+    std::ofstream(savePath()) << R"({"local0":)";
+    EXPECT_EQ(bannersOnTheSlotScreen(), told);
+    EXPECT_EQ(text("slotLocal0/title"), "Ada") << "the last good copy is shown";
+    EXPECT_THAT(bannersOnTheSlotScreen(), IsEmpty());
+    std::ofstream(savePath()) << "[]";
+    EXPECT_EQ(bannersOnTheSlotScreen(), told);
 }
 
 TEST_F(Profile, WhatCanBeReadOfADamagedSlotIsUsed) {

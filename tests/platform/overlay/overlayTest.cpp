@@ -131,6 +131,53 @@ TEST_F(Overlay, TypingCountsAndErasesWholeCharacters) {
     EXPECT_EQ(field->text(), "<é");
 }
 
+TEST_F(Overlay, TheKeyboardDefaultIsPressedByItsFirstKeyUnlessATapCouldNotReachIt) {
+    const auto field = TextField::create({.overflow = Overflow::shrink}, 100, 20);
+    field->editable = true;
+    field->setText("hint");
+    stage().addChild(field);
+    listeners += field->onPress.connect([&](PointerEvent& event) {
+        heard.push_back(event.target == field.get() ? "press" : "press elsewhere");
+        field->setText("");
+    });
+    record(stage(), &Node::onPress, "stage");
+    listeners += field->onEnter.connect([&] { heard.emplace_back("enter"); });
+    stage().setKeyboardDefault(field.get());
+    EXPECT_EQ(stage().focus(), field.get()) << "so that the caret shows before the first key";
+
+    struct FirstKey {
+        std::function<void()> send;
+        std::vector<std::string> heard;
+        std::string text;
+    };
+    for (const auto& [send, expected, text] : std::vector<FirstKey>{
+             {[] { stage().typeText("ab"); }, {"press"}, "ab"},
+             {[] { stage().pressBackspace(); }, {"press"}, ""},
+             {[] { stage().pressEnter(); }, {"press", "enter"}, ""},
+         }) {
+        field->setText("hint");
+        tap({300, 300});
+        heard.clear();
+        send();
+        EXPECT_EQ(field->text(), text) << "the press came first";
+        stage().typeText("c");
+        EXPECT_THAT(heard, testing::ElementsAreArray(expected)) << "only the field heard it, once";
+    }
+
+    Clip& cover = box(stage(), "dialog", {0, 0, 200, 200});
+    tap({300, 300});
+    heard.clear();
+    stage().typeText("lost");
+    cover.visible = false;
+    stage().inputBlocked = true;
+    stage().typeText("lost");
+    stage().pressEnter();
+    EXPECT_EQ(stage().focus(), nullptr);
+    stage().inputBlocked = false;
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(field->text(), "c");
+}
+
 TEST_F(Overlay, OnlyHtmlIsReadAsMarkup) {
     const auto field = TextField::create();
     for (const auto& [html, text] : std::vector<std::pair<std::string, std::string>>{

@@ -32,10 +32,13 @@ TEST(Storage, DamagedFilesAreSetAsideAndTheLastGoodCopyIsUsed) {
     std::ofstream(path) << "{\"local0\":";
     EXPECT_EQ(load("game"), recordOf(1));
     EXPECT_EQ(load("game"), recordOf(1));
+    EXPECT_EQ(setAsideCount("game"), 1);
 
     std::ofstream(path) << "[]";
     ASSERT_TRUE(save("game", recordOf(3)));
     EXPECT_EQ(load("game"), recordOf(3));
+    EXPECT_EQ(setAsideCount("game"), 2);
+    EXPECT_EQ(setAsideCount("other"), 0);
     EXPECT_EQ(textOf(path + ".damaged"), "{\"local0\":");
     EXPECT_EQ(textOf(path + ".damaged2"), "[]");
 }

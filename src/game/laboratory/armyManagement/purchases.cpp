@@ -50,8 +50,9 @@ void WK_ArmyManagementBar::unlockClicked() {
 
 void WK_ArmyManagementBar::upgradeClicked() {
     if (currentTab_ == Tab::passive) {
-        purchaseByButton([this] { buyUpgrade(); });
-        tellGuideOfUpgrade();
+        bool bought = false;
+        purchaseByButton([&] { bought = buyUpgrade(); });
+        tellGuideOfUpgrade(bought);
     } else {
         purchaseByButton([this] { buyOneMore(status_.unitLevelList); });
     }
@@ -88,8 +89,9 @@ void WK_ArmyManagementBar::onPlusClicked(UpgradeKind kind) {
     const bool armed = upgrades_->isArmed(kind);
     selectUpgrade(kind);
     if (armed) {
-        purchase([this] { buyUpgrade(); });
-        tellGuideOfUpgrade();
+        bool bought = false;
+        purchase([&] { bought = buyUpgrade(); });
+        tellGuideOfUpgrade(bought);
     }
 }
 
@@ -99,9 +101,9 @@ void WK_ArmyManagementBar::selectUpgrade(UpgradeKind kind) {
     info_->clearDesc();
     const Upgrade upgrade(status_, kind);
     showPassiveDesc(upgrade);
-    // There is no plus button left for the guide to wait for.
+    // A capped upgrade has no plus button, and the guide must not wait for one.
     if (upgrade.capped())
-        tellGuideOfUpgrade();
+        tellGuideOfUpgrade(false);
 }
 
 void WK_ArmyManagementBar::showPassiveDesc(const Upgrade& upgrade) {
@@ -114,14 +116,14 @@ void WK_ArmyManagementBar::showPassiveDesc(const Upgrade& upgrade) {
     info_->upgradeButton.visible = !upgrade.capped();
 }
 
-void WK_ArmyManagementBar::buyUpgrade() {
+bool WK_ArmyManagementBar::buyUpgrade() {
     const Upgrade upgrade(status_, currentUpgrade_);
     if (upgrade.capped()) {
         // Only a graded upgrade refuses aloud; a complete item is just not for sale.
         if (upgrade.graded())
             world().playDenySound();
         info_->upgradeButton.visible = false;
-        return;
+        return false;
     }
     pay();
     upgrade.raise();
@@ -131,13 +133,20 @@ void WK_ArmyManagementBar::buyUpgrade() {
         // The button stays until the cap is met by a press or a new selection.
         info_->upgradeButton.visible = true;
     }
+    return true;
 }
 
-void WK_ArmyManagementBar::tellGuideOfUpgrade() {
-    if (currentUpgrade_ == UpgradeKind::lifeSpan)
-        tellGuide(LaboratoryGuide::Cue::lifeSpan);
-    else if (currentUpgrade_ == UpgradeKind::speed)
-        tellGuide(LaboratoryGuide::Cue::speed);
+void WK_ArmyManagementBar::tellGuideOfUpgrade(bool bought) {
+    using Cue = LaboratoryGuide::Cue;
+    const Cue cue = currentUpgrade_ == UpgradeKind::lifeSpan ? Cue::lifeSpan
+                    : currentUpgrade_ == UpgradeKind::speed  ? Cue::speed
+                                                             : Cue::none;
+    if (!guide_ || cue == Cue::none)
+        return;
+    if (bought)
+        guide_->notify(cue);
+    else
+        guide_->refuse(cue);
 }
 
 } // namespace game
