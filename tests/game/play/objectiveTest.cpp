@@ -7,6 +7,8 @@
 #include "platform/overlay/Clip.h"
 #include "support/GameTest.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -145,9 +147,8 @@ TEST_F(ObjectivePanel, SnowFallsOnTheSnowPoleCitiesAndNowhereElse) {
     stepUntil([&sky] { return !sky.empty(); });
     const auto flakes = sky;
     ASSERT_THAT(flakes, testing::SizeIs(10));
-    std::vector<double> heights;
-    for (const auto& flake : flakes)
-        heights.push_back(flake->y);
+    std::vector<double> heights(flakes.size());
+    std::ranges::transform(flakes, heights.begin(), [](const auto& flake) { return flake->y; });
     // A flake lives at least a second.
     step(25);
     for (std::size_t index = 0; index < flakes.size(); ++index) {
