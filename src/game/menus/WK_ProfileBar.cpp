@@ -25,15 +25,29 @@ std::string timeOfSave(const saveSlots::Summary& save) {
     return fmt::format("{}/{} {}:{}", save.date, save.month, save.hours, save.minutes);
 }
 
+/// Standard error names the file, but a player who started the game from the desktop would see only older or vacant
+/// slots and not know why.
+void tellOfDamage() {
+    using storage::Recovery;
+    switch (saveSlots::untoldRecovery()) {
+    case Recovery::none:
+        return;
+    case Recovery::lastGoodCopy:
+        WK_PopUp::getInstance().append("Your saved games could not be read, so the last good copy was loaded.");
+        return;
+    case Recovery::nothing:
+        WK_PopUp::getInstance().append("Your saved games could not be read and were put aside");
+        return;
+    }
+}
+
 } // namespace
 
 void WK_ProfileBar::initClip() {
     hangClip("ScreenGameProfiles");
     for (int slot = 0; slot < saveSlots::count; ++slot)
         fillSlot(slot);
-    // Standard error names the file, but a player who started the game from the desktop would see only vacant slots.
-    if (saveSlots::newlySetAside())
-        WK_PopUp::getInstance().append("Your saved games could not be read and were put aside");
+    tellOfDamage();
 }
 
 void WK_ProfileBar::initListeners() {

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <utility>
 
 namespace game::saveSlots {
@@ -17,8 +18,8 @@ constexpr std::string_view recordName = "Vorulent2";
 
 /// The record as it should be on the disk, for as long as the disk has refused it.
 std::optional<json> unwritten;
-/// How many damaged files the player has been told of.
-int toldSetAside = 0;
+/// The outcomes of damage that the player has been told of in this run.
+std::set<storage::Recovery> toldRecoveries;
 
 json currentRecord() {
     return unwritten ? *unwritten : storage::load(recordName);
@@ -93,9 +94,10 @@ void reportDamage(const std::vector<std::string>& faults) {
     keepCopy(currentRecord());
 }
 
-bool newlySetAside() {
-    const int setAside = storage::setAsideCount(recordName);
-    return std::exchange(toldSetAside, setAside) != setAside;
+storage::Recovery untoldRecovery() {
+    const storage::Recovery recovery = storage::takeRecovery(recordName);
+    const bool untold = recovery != storage::Recovery::none && toldRecoveries.insert(recovery).second;
+    return untold ? recovery : storage::Recovery::none;
 }
 
 void write(const std::string& key, json summary, json progress) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/storage.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>
@@ -37,9 +39,9 @@ nlohmann::json progress(const std::string& key);
 /// next save will hold only what could be read.
 void reportDamage(const std::vector<std::string>& faults);
 
-/// Whether a damaged save file has been set aside since this was last asked, so that the player is told once of
-/// each time.
-bool newlySetAside();
+/// What a damaged save file left the slots with, if the player has not been told yet. Each outcome is told once
+/// a run, however many files it took to set aside.
+platform::storage::Recovery untoldRecovery();
 
 /// When the disk refuses a change, the player is told and the change goes out with the next one.
 void write(const std::string& key, nlohmann::json summary, nlohmann::json progress);

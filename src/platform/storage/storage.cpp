@@ -2,6 +2,7 @@
 
 #include "platform/runtime/internal/Environment.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <unistd.h>
+#include <utility>
 
 namespace platform::storage {
 namespace {
@@ -30,17 +32,20 @@ bool exists(const std::string& path) {
     return fs::exists(path, error);
 }
 
-/// By record name, the files set aside in this run.
-std::map<std::string, int, std::less<>> setAsideCounts;
+/// By record name, what loads have had to make do with since it was last asked.
+std::map<std::string, Recovery, std::less<>> recoveries;
 
-void setAside(std::string_view name, const std::string& path) {
+void noteRecovery(std::string_view name, Recovery recovery) {
+    Recovery& worst = recoveries[std::string(name)];
+    worst = std::max(worst, recovery);
+}
+
+void setAside(const std::string& path) {
     std::string aside = path + ".damaged";
     for (int number = 2; exists(aside); ++number)
         aside = path + ".damaged" + std::to_string(number);
-    if (std::rename(path.c_str(), aside.c_str()) != 0)
-        return;
-    ++setAsideCounts[std::string(name)];
-    fmt::print(stderr, "{} cannot be read and has been set aside as {}\n", path, aside);
+    if (std::rename(path.c_str(), aside.c_str()) == 0)
+        fmt::print(stderr, "{} cannot be read and has been set aside as {}\n", path, aside);
 }
 
 /// Copying and writing a record go down its levels by recursion, so its depth is bounded.
@@ -55,16 +60,21 @@ std::optional<nlohmann::json> parseRecord(const std::string& text) {
     return record.is_object() && !tooDeep ? std::optional(std::move(record)) : std::nullopt;
 }
 
+struct Reading {
+    std::optional<nlohmann::json> record;
+    bool damaged = false;
+};
+
 /// The record in a file of the named record or of its backup. A file that holds none is set aside.
-std::optional<nlohmann::json> readRecord(std::string_view name, const std::string& path) {
+Reading readRecord(const std::string& path) {
     if (!exists(path))
-        return std::nullopt;
+        return {};
     std::ostringstream text;
     text << std::ifstream(path).rdbuf();
     if (auto record = parseRecord(text.str()))
-        return record;
-    setAside(name, path);
-    return std::nullopt;
+        return {.record = std::move(record)};
+    setAside(path);
+    return {.damaged = true};
 }
 
 bool writeAll(int file, std::string_view bytes) {
@@ -113,22 +123,26 @@ std::string pathOf(std::string_view name) {
 }
 
 nlohmann::json load(std::string_view name) {
-    for (const std::string& path : {pathOf(name), backupOf(pathOf(name))})
-        if (auto record = readRecord(name, path))
-            return std::move(*record);
-    return nlohmann::json::object();
+    const std::string path = pathOf(name);
+    Reading latest = readRecord(path);
+    if (latest.record)
+        return std::move(*latest.record);
+    Reading copy = readRecord(backupOf(path));
+    if (latest.damaged || copy.damaged)
+        noteRecovery(name, copy.record ? Recovery::lastGoodCopy : Recovery::nothing);
+    return copy.record ? std::move(*copy.record) : nlohmann::json::object();
 }
 
-int setAsideCount(std::string_view name) {
-    const auto found = setAsideCounts.find(name);
-    return found == setAsideCounts.end() ? 0 : found->second;
+Recovery takeRecovery(std::string_view name) {
+    const auto found = recoveries.find(name);
+    return found == recoveries.end() ? Recovery::none : std::exchange(found->second, Recovery::none);
 }
 
 bool save(std::string_view name, const nlohmann::json& record) {
     std::error_code error;
     fs::create_directories(folder(), error);
     const std::string path = pathOf(name);
-    const auto previous = readRecord(name, path);
+    const auto previous = readRecord(path).record;
     if ((previous && !replaceFile(backupOf(path), *previous)) || !replaceFile(path, record)) {
         fmt::print(stderr, "Cannot write {}: {}\n", path, error ? error.message() : std::strerror(errno));
         return false;

@@ -11,12 +11,16 @@ namespace platform::storage {
 /// the last good copy is used.
 nlohmann::json load(std::string_view name);
 
+/// What loading a record had to make do with, from the least loss to the most.
+enum class Recovery { none, lastGoodCopy, nothing };
+
 /// Replaces the record. If this fails, or the process dies meanwhile, the old record stays whole.
 [[nodiscard]] bool save(std::string_view name, const nlohmann::json& record);
 
 std::string pathOf(std::string_view name);
 
-/// How many damaged files of the record have been set aside since the program started.
-int setAsideCount(std::string_view name);
+/// The worst that loading the record has had to make do with since this was last asked. The files are set aside
+/// at the first load, so a load that finds both the record and its copy damaged counts once, as `nothing`.
+Recovery takeRecovery(std::string_view name);
 
 } // namespace platform::storage

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 namespace game {
@@ -247,24 +248,6 @@ TEST_F(Profile, ADamagedFileIsReportedAndNeverLost) {
     }
 }
 
-TEST_F(Profile, TheSlotScreenTellsOnceOfEachDamagedFileSetAside) {
-    profile().name = "Ada";
-    profile().saveGame();
-    profile().saveGame();
-    const auto bannersOnTheSlotScreen = [this] {
-        goTo<WK_ProfileState>();
-        return bannersShown();
-    };
-    const Names told{"Your saved games could not be read and were put aside"};
-
-    std::ofstream(savePath()) << R"({"local0":)";
-    EXPECT_EQ(bannersOnTheSlotScreen(), told);
-    EXPECT_EQ(text("slotLocal0/title"), "Ada") << "the last good copy is shown";
-    EXPECT_THAT(bannersOnTheSlotScreen(), IsEmpty());
-    std::ofstream(savePath()) << "[]";
-    EXPECT_EQ(bannersOnTheSlotScreen(), told);
-}
-
 TEST_F(Profile, WhatCanBeReadOfADamagedSlotIsUsed) {
     const std::string errors = loadAndSave(R"({"local0":{"saved":"yes","profile":{"name":"Ada","hours":1e99},"data":{
         "gold":1e300,"days":"many","totalKills":12,"speedLevel":4000000000,"attackLevel":-3,"difficulty":"odd",
@@ -282,6 +265,89 @@ TEST_F(Profile, WhatCanBeReadOfADamagedSlotIsUsed) {
     EXPECT_THAT(namesOf(world().playerSpell), ElementsAre("Virus", "Trap"));
     EXPECT_THAT(loadAndSave(assetc::readFile(savePath())), IsEmpty());
 }
+
+constexpr const char* restored = "Your saved games could not be read, so the last good copy was loaded.";
+constexpr const char* putAside = "Your saved games could not be read and were put aside";
+
+TEST_F(Profile, EachOutcomeOfDamageIsToldOnceARun) {
+    const auto damageAndOpenTheSlots = [this](bool alsoTheCopy) {
+        profile().saveGame();
+        profile().saveGame();
+        std::ofstream(savePath()) << "{";
+        if (alsoTheCopy)
+            std::ofstream(savePath().string() + ".bak") << "{";
+        goTo<WK_ProfileState>();
+        return bannersShown();
+    };
+    EXPECT_EQ(damageAndOpenTheSlots(false), Names{restored});
+    EXPECT_THAT(damageAndOpenTheSlots(false), IsEmpty());
+    EXPECT_EQ(damageAndOpenTheSlots(true), Names{putAside});
+    EXPECT_THAT(damageAndOpenTheSlots(true), IsEmpty());
+}
+
+enum class File { newer, older, cutOff, missing };
+
+struct DamageCase {
+    const char* name;
+    File save;
+    File copy;
+    const char* shownName;
+    const char* banner;
+};
+
+void PrintTo(const DamageCase& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+/// Each case starts the game anew, since the player is told once a run.
+class SlotScreenAfterDamage : public Profile, public testing::WithParamInterface<DamageCase> {
+protected:
+    /// Writes the save and its last good copy as the case has them, from two real saves of one slot.
+    void layOutFiles() {
+        profile().name = "Ada";
+        profile().saveGame();
+        profile().name = "Bea";
+        profile().saveGame();
+        const std::string newer = assetc::readFile(savePath());
+        const std::map<File, std::string> contents{{File::newer, newer},
+                                                   {File::older, assetc::readFile(copyPath())},
+                                                   {File::cutOff, newer.substr(0, newer.size() / 2)}};
+        for (const auto& [file, role] :
+             {std::pair(GetParam().save, savePath()), std::pair(GetParam().copy, copyPath())})
+            if (file == File::missing)
+                fs::remove(role);
+            else
+                std::ofstream(role) << contents.at(file);
+    }
+
+    static fs::path copyPath() { return savePath().string() + ".bak"; }
+};
+
+TEST_P(SlotScreenAfterDamage, ShowsWhatCouldBeReadAndTellsOnceWhatBecameOfTheSave) {
+    layOutFiles();
+    const std::string damaged = assetc::readFile(savePath());
+    testing::internal::CaptureStderr();
+    goTo<WK_ProfileState>();
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(text("slotLocal0/title"), GetParam().shownName);
+    const Names once = GetParam().banner ? Names{GetParam().banner} : Names{};
+    EXPECT_EQ(bannersShown(), once);
+    goTo<WK_ProfileState>();
+    EXPECT_THAT(bannersShown(), IsEmpty()) << "told once a run";
+    if (GetParam().save == File::cutOff) {
+        EXPECT_THAT(errors, HasSubstr(savePath().string() + " cannot be read"));
+        EXPECT_EQ(assetc::readFile(savePath().string() + ".damaged"), damaged) << "set aside, not overwritten";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profile, SlotScreenAfterDamage,
+                         testing::Values(DamageCase{"Readable", File::newer, File::older, "Bea", nullptr},
+                                         DamageCase{"CopyDamaged", File::newer, File::cutOff, "Bea", nullptr},
+                                         DamageCase{"CopyReadable", File::cutOff, File::older, "Ada", restored},
+                                         DamageCase{"BothDamaged", File::cutOff, File::cutOff, "New Game", putAside},
+                                         DamageCase{"NoCopy", File::cutOff, File::missing, "New Game", putAside}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game

@@ -28,19 +28,30 @@ TEST(Storage, DamagedFilesAreSetAsideAndTheLastGoodCopyIsUsed) {
     ASSERT_TRUE(save("game", recordOf(1)));
     ASSERT_TRUE(save("game", recordOf(2)));
     EXPECT_EQ(load("game"), recordOf(2));
+    EXPECT_EQ(takeRecovery("game"), Recovery::none);
 
     std::ofstream(path) << "{\"local0\":";
     EXPECT_EQ(load("game"), recordOf(1));
     EXPECT_EQ(load("game"), recordOf(1));
-    EXPECT_EQ(setAsideCount("game"), 1);
+    EXPECT_EQ(takeRecovery("game"), Recovery::lastGoodCopy);
+    EXPECT_EQ(takeRecovery("game"), Recovery::none) << "told once";
 
+    // The record being written is whole, so finding the old one damaged on the way loses nothing.
     std::ofstream(path) << "[]";
     ASSERT_TRUE(save("game", recordOf(3)));
     EXPECT_EQ(load("game"), recordOf(3));
-    EXPECT_EQ(setAsideCount("game"), 2);
-    EXPECT_EQ(setAsideCount("other"), 0);
+    EXPECT_EQ(takeRecovery("game"), Recovery::none);
+
+    std::ofstream(path) << "x";
+    std::ofstream(path + ".bak") << "y";
+    EXPECT_EQ(load("game"), json::object());
+    EXPECT_EQ(load("game"), json::object());
+    EXPECT_EQ(takeRecovery("game"), Recovery::nothing) << "both files count once";
+    EXPECT_EQ(takeRecovery("other"), Recovery::none);
     EXPECT_EQ(textOf(path + ".damaged"), "{\"local0\":");
     EXPECT_EQ(textOf(path + ".damaged2"), "[]");
+    EXPECT_EQ(textOf(path + ".damaged3"), "x");
+    EXPECT_EQ(textOf(path + ".bak.damaged"), "y");
 }
 
 TEST(Storage, FullDiskIsReportedAndLeavesTheOldRecordWhole) {
