@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: run-flow.sh DRIVE FLOW
-# FLOW is a script, or a folder whose *.flow files run in name order and share one home. A Vorulent2.json or
-# settings.json in the folder is there at the first start. A line "# options: ..." gives a script's own flags.
+# FLOW is a script, or a folder whose *.flow files run in name order and share one home. A Vorulent2.json, its last
+# good copy Vorulent2.json.bak or a settings.json in the folder is there at the first start. A line "# options: ..." gives a script's own flags.
 set -euo pipefail
 drive=$(realpath "$1")
 flow=$(realpath "$2")
@@ -15,7 +15,9 @@ cd "$home"
 scripts=("$flow")
 if [[ -d $flow ]]; then
   scripts=("$flow"/*.flow)
-  [[ ! -f $flow/Vorulent2.json ]] || cp "$flow/Vorulent2.json" "$XDG_DATA_HOME/vorulent"
+  for save in Vorulent2.json Vorulent2.json.bak; do
+    [[ ! -f $flow/$save ]] || cp "$flow/$save" "$XDG_DATA_HOME/vorulent"
+  done
   [[ ! -f $flow/settings.json ]] || cp "$flow/settings.json" "$XDG_CONFIG_HOME/vorulent"
 fi
 
