@@ -325,7 +325,8 @@ protected:
 
 TEST_P(SlotScreenAfterDamage, ShowsWhatCouldBeReadAndTellsOnceWhatBecameOfTheSave) {
     layOutFiles();
-    const std::string damaged = assetc::readFile(savePath());
+    const bool saveDamaged = GetParam().save == File::cutOff;
+    const std::string damaged = saveDamaged ? assetc::readFile(savePath()) : "";
     testing::internal::CaptureStderr();
     goTo<WK_ProfileState>();
     const std::string errors = testing::internal::GetCapturedStderr();
@@ -335,7 +336,7 @@ TEST_P(SlotScreenAfterDamage, ShowsWhatCouldBeReadAndTellsOnceWhatBecameOfTheSav
     EXPECT_EQ(bannersShown(), once);
     goTo<WK_ProfileState>();
     EXPECT_THAT(bannersShown(), IsEmpty()) << "told once a run";
-    if (GetParam().save == File::cutOff) {
+    if (saveDamaged) {
         EXPECT_THAT(errors, HasSubstr(savePath().string() + " cannot be read"));
         EXPECT_EQ(assetc::readFile(savePath().string() + ".damaged"), damaged) << "set aside, not overwritten";
     }
@@ -346,7 +347,11 @@ INSTANTIATE_TEST_SUITE_P(Profile, SlotScreenAfterDamage,
                                          DamageCase{"CopyDamaged", File::newer, File::cutOff, "Bea", nullptr},
                                          DamageCase{"CopyReadable", File::cutOff, File::older, "Ada", restored},
                                          DamageCase{"BothDamaged", File::cutOff, File::cutOff, "New Game", putAside},
-                                         DamageCase{"NoCopy", File::cutOff, File::missing, "New Game", putAside}),
+                                         DamageCase{"NoCopy", File::cutOff, File::missing, "New Game", putAside},
+                                         DamageCase{"OnlyACopy", File::missing, File::older, "Ada", nullptr},
+                                         DamageCase{"OnlyADamagedCopy", File::missing, File::cutOff, "New Game",
+                                                    putAside},
+                                         DamageCase{"NoFiles", File::missing, File::missing, "New Game", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
